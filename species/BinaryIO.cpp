@@ -1,0 +1,107 @@
+#include "species/BinaryIO.h"
+
+#include <cstring>
+
+#include "species/ElementTable.h"
+
+namespace {
+
+void WriteLittleEndian(std::ostream& out, std::uint64_t value, int bytes) {
+    char buffer[8];
+    for (int i = 0; i < bytes; ++i) buffer[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out.write(buffer, bytes);
+}
+
+bool ReadLittleEndian(std::istream& in, std::uint64_t& value, int bytes) {
+    unsigned char buffer[8];
+    if (!in.read(reinterpret_cast<char*>(buffer), bytes)) return false;
+    value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
+    return true;
+}
+
+}  // namespace
+
+void BinaryIO::WriteByte(std::ostream& out, std::uint8_t value) { WriteLittleEndian(out, value, 1); }
+
+void BinaryIO::WriteInt32(std::ostream& out, std::int32_t value) {
+    WriteLittleEndian(out, static_cast<std::uint32_t>(value), 4);
+}
+
+void BinaryIO::WriteUInt32(std::ostream& out, std::uint32_t value) {
+    WriteLittleEndian(out, value, 4);
+}
+
+void BinaryIO::WriteDouble(std::ostream& out, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    WriteLittleEndian(out, bits, 8);
+}
+
+void BinaryIO::WriteText(std::ostream& out, const std::string& text) {
+    WriteUInt32(out, static_cast<std::uint32_t>(text.size()));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void BinaryIO::WriteComposition(std::ostream& out, const Composition& composition) {
+    WriteUInt32(out, static_cast<std::uint32_t>(composition.size()));
+    for (const auto& [element, count] : composition) {
+        WriteText(out, element->symbol);
+        WriteInt32(out, count);
+    }
+}
+
+bool BinaryIO::ReadByte(std::istream& in, std::uint8_t& value) {
+    std::uint64_t v;
+    if (!ReadLittleEndian(in, v, 1)) return false;
+    value = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+bool BinaryIO::ReadInt32(std::istream& in, std::int32_t& value) {
+    std::uint64_t v;
+    if (!ReadLittleEndian(in, v, 4)) return false;
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    return true;
+}
+
+bool BinaryIO::ReadUInt32(std::istream& in, std::uint32_t& value) {
+    std::uint64_t v;
+    if (!ReadLittleEndian(in, v, 4)) return false;
+    value = static_cast<std::uint32_t>(v);
+    return true;
+}
+
+bool BinaryIO::ReadDouble(std::istream& in, double& value) {
+    std::uint64_t bits;
+    if (!ReadLittleEndian(in, bits, 8)) return false;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool BinaryIO::ReadDoubles(std::istream& in, double* values, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!ReadDouble(in, values[i])) return false;
+    return true;
+}
+
+bool BinaryIO::ReadText(std::istream& in, std::string& text) {
+    std::uint32_t length;
+    if (!ReadUInt32(in, length) || length > kMaxBinaryTextLength) return false;
+    text.resize(length);
+    return length == 0 || static_cast<bool>(in.read(text.data(), length));
+}
+
+bool BinaryIO::ReadComposition(std::istream& in, Composition& composition) {
+    std::uint32_t entries;
+    if (!ReadUInt32(in, entries)) return false;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        std::string symbol;
+        std::int32_t count;
+        if (!ReadText(in, symbol) || !ReadInt32(in, count)) return false;
+        const Element* element = FindElement(symbol);
+        if (!element) return false;
+        if (count != 0) composition.emplace(element, count);
+    }
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "species/ChemkinSpecie.h"
+
+#include <memory>
+
+#include "species/BinaryIO.h"
+#include "species/ChemkinBlockReader.h"
+#include "species/NumberText.h"
+#include "species/StreamRewindGuard.h"
+
+namespace {
+
+// What the last successful Estimate parsed, for the Create that follows it. One copy per process:
+// the loading engine lets only one load in at a time, so an Estimate and its Create never
+// interleave with another load's.
+ParsedChemkinBlock g_parsed;
+
+int Reject(std::ostream* log, const char* message) {
+    if (log) *log << "Estimation finnished. No match: " << message << '\n';
+    return 0;
+}
+
+}  // namespace
+
+CSpecie* CChemkinSpecie::Clone() const {
+    auto* copy = new CChemkinSpecie;
+    copy->CopyLiteFields(*this);
+    copy->m_compositionText = m_compositionText;
+    copy->m_tcommon = m_tcommon;
+    copy->m_high.SetCoefficients(m_high.Coefficients());
+    copy->PrepareTables();
+    return copy;
+}
+
+void CChemkinSpecie::PrepareTables() {
+    m_low.PrepareTables();
+    m_high.PrepareTables();
+}
+
+bool CChemkinSpecie::Save(std::ostream& out) const {
+    if (out.fail()) return false;
+    BinaryIO::WriteByte(out, kMarker);
+    WriteLiteRecord(out);
+    BinaryIO::WriteDouble(out, m_tcommon);
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        BinaryIO::WriteDouble(out, m_high.Coefficients()[i]);
+    BinaryIO::WriteByte(out, kMarker);
+    return !out.fail();
+}
+
+bool CChemkinSpecie::LoadBinary(std::istream& in) {
+    StreamRewindGuard guard(in);
+    std::uint8_t marker;
+    double a[ChemkinPolynomial::kCoefficients];
+    if (!BinaryIO::ReadByte(in, marker) || !CChemkinSpecieLite::LoadBinary(in) ||
+        !BinaryIO::ReadDouble(in, m_tcommon) ||
+        !BinaryIO::ReadDoubles(in, a, ChemkinPolynomial::kCoefficients) ||
+        !BinaryIO::ReadByte(in, marker) || marker != kMarker)
+        return false;
+    m_high.SetCoefficients(a);
+    guard.Commit();
+    return true;
+}
+
+void CChemkinSpecie::FormatText() const {
+    m_text = ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tcommon,
+                                             m_composition, m_low.Coefficients(),
+                                             m_high.Coefficients());
+}
+
+int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
+    using Reader = ChemkinBlockReader;
+    StreamRewindGuard guard(in);
+    std::string line1, line2, line3, line4;
+    if (!Reader::ReadLine(in, line1, log, true)) return 0;
+    if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
+    if (!Reader::StartsLikeName(line1[0]))
+        return Reject(log, "Specie name can start with letters and '*(' only.");
+    ParsedChemkinBlock block;
+    block.phase = Reader::PhaseOfLetter(line1[44]);
+    if (block.phase < 0) return Reject(log, "Specie phase was not properly specified.");
+    block.tlow = ParseDouble(Reader::Field(line1, 45, 10));
+    block.thigh = ParseDouble(Reader::Field(line1, 55, 10));
+    block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
+    if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0 && block.tcommon > block.tlow &&
+          block.thigh > block.tcommon))
+        return Reject(log, "Invalid temperature interval detected.");
+    const std::string_view name = Reader::Name(line1);
+    if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
+    block.name = name;
+    block.comment = Reader::Field(line1, 18, 6);
+    block.comment.erase(block.comment.find_last_not_of(' ') + 1);
+    Reader::ReadElements(line1, block.composition, [&](int count) { block.charge = count; });
+    if (block.composition.empty()) return Reject(log, "Invalid specie composition.");
+
+    if (!Reader::ReadLine(in, line2, log, false) || !Reader::ReadLine(in, line3, log, false) ||
+        !Reader::ReadLine(in, line4, log, false))
+        return 0;
+    if (line2[79] != '2' || line3[79] != '3' || line4[79] != '4')
+        return Reject(log, "All four lines must contain line number in 80 column.");
+    Reader::ReadLowerSet(line3, line4, block.lower);
+    if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid low temperature fit.");
+    Reader::ReadUpperSet(line2, line3, block.upper);
+    if (Reader::Sum(block.upper) == 0.0) return Reject(log, "Invalid high temperature fit.");
+
+    block.end = Reader::EndPosition(in);
+    g_parsed = std::move(block);
+    if (log) *log << "Estimation finnished. Match found.\n";
+    return kWeight;
+}
+
+CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostream* log) {
+    try {
+        auto specie = std::make_unique<CChemkinSpecie>();
+        specie->AssignParsed(g_parsed);
+        specie->m_tcommon = g_parsed.tcommon;
+        specie->m_high.SetCoefficients(g_parsed.upper);
+        ChemkinBlockReader::MoveToEnd(in, g_parsed.end);
+        if (log) *log << "Complete.\n";
+        if (error) *error = 0;
+        return specie.release();
+    } catch (const std::exception&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
+
+CGenericFactory* CChemkinSpecie::Load(std::istream& in, std::ostream* log) {
+    return LoadRecord<CChemkinSpecie>(in, log);
+}
+
+const std::string& CChemkinSpecie::Describe() {
+    static const std::string text = "Specie (Chemkin-II with two temperature intervals)";
+    return text;
+}

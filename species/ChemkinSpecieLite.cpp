@@ -1,0 +1,186 @@
+#include "species/ChemkinSpecieLite.h"
+
+#include <memory>
+
+#include "species/BinaryIO.h"
+#include "species/ChemkinBlockReader.h"
+#include "species/NumberText.h"
+#include "species/StreamRewindGuard.h"
+
+namespace {
+
+// What the last successful Estimate parsed, for the Create that follows it. One copy per process:
+// the loading engine lets only one load in at a time, so an Estimate and its Create never
+// interleave with another load's.
+ParsedChemkinBlock g_parsed;
+
+int Reject(std::ostream* log, const char* message) {
+    if (log) *log << "No match: " << message << '\n';
+    return 0;
+}
+
+}  // namespace
+
+void CChemkinSpecieLite::GetTemperatureRange(double& tmin, double& tmax) const {
+    tmin = m_tmin;
+    tmax = m_tmax;
+}
+
+const std::string& CChemkinSpecieLite::GetText() const {
+    if (m_text.empty()) FormatText();
+    return m_text;
+}
+
+const std::string& CChemkinSpecieLite::GetCompositionText() const {
+    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
+    return m_compositionText;
+}
+
+void CChemkinSpecieLite::AssignParsed(const ParsedChemkinBlock& block) {
+    m_name = block.name;
+    m_comment = block.comment;
+    m_phase = block.phase;
+    m_tmin = block.tlow;
+    m_tmax = block.thigh;
+    m_charge = block.charge;
+    m_composition = block.composition;
+    m_low.SetCoefficients(block.lower);
+    m_weight = MolecularWeight(m_composition);
+}
+
+void CChemkinSpecieLite::CopyLiteFields(const CChemkinSpecieLite& other) {
+    m_tmin = other.m_tmin;
+    m_tmax = other.m_tmax;
+    m_name = other.m_name;
+    m_comment = other.m_comment;
+    m_text = other.m_text;
+    m_charge = other.m_charge;
+    m_weight = other.m_weight;
+    m_phase = other.m_phase;
+    m_composition = other.m_composition;
+    m_low.SetCoefficients(other.m_low.Coefficients());
+}
+
+CSpecie* CChemkinSpecieLite::Clone() const {
+    auto* copy = new CChemkinSpecieLite;
+    copy->CopyLiteFields(*this);
+    copy->PrepareTables();
+    return copy;
+}
+
+void CChemkinSpecieLite::PrepareTables() { m_low.PrepareTables(); }
+
+void CChemkinSpecieLite::WriteLiteRecord(std::ostream& out) const {
+    BinaryIO::WriteByte(out, kMarker);
+    BinaryIO::WriteText(out, m_name);
+    BinaryIO::WriteText(out, m_comment);
+    BinaryIO::WriteInt32(out, m_charge);
+    BinaryIO::WriteDouble(out, m_weight);
+    BinaryIO::WriteByte(out, static_cast<std::uint8_t>(m_phase & 0xFF));
+    BinaryIO::WriteDouble(out, m_tmin);
+    BinaryIO::WriteDouble(out, m_tmax);
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        BinaryIO::WriteDouble(out, m_low.Coefficients()[i]);
+    BinaryIO::WriteComposition(out, m_composition);
+    BinaryIO::WriteByte(out, kMarker);
+}
+
+bool CChemkinSpecieLite::Save(std::ostream& out) const {
+    if (out.fail()) return false;
+    WriteLiteRecord(out);
+    return !out.fail();
+}
+
+bool CChemkinSpecieLite::ReadLiteRecord(std::istream& in) {
+    std::uint8_t marker, phase;
+    double a[ChemkinPolynomial::kCoefficients];
+    m_composition.clear();
+    if (!BinaryIO::ReadByte(in, marker) || !BinaryIO::ReadText(in, m_name) ||
+        !BinaryIO::ReadText(in, m_comment) || !BinaryIO::ReadInt32(in, m_charge) ||
+        !BinaryIO::ReadDouble(in, m_weight) || !BinaryIO::ReadByte(in, phase) ||
+        !BinaryIO::ReadDouble(in, m_tmin) || !BinaryIO::ReadDouble(in, m_tmax) ||
+        !BinaryIO::ReadDoubles(in, a, ChemkinPolynomial::kCoefficients) ||
+        !BinaryIO::ReadComposition(in, m_composition) || !BinaryIO::ReadByte(in, marker))
+        return false;
+    m_phase = phase;
+    m_low.SetCoefficients(a);
+    return marker == kMarker;
+}
+
+bool CChemkinSpecieLite::LoadBinary(std::istream& in) {
+    StreamRewindGuard guard(in);
+    if (!ReadLiteRecord(in)) return false;
+    guard.Commit();
+    return true;
+}
+
+void CChemkinSpecieLite::FormatText() const {
+    static const double kNoUpperSet[ChemkinPolynomial::kCoefficients] = {};
+    m_text = ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tmax,
+                                             m_composition, m_low.Coefficients(), kNoUpperSet);
+}
+
+int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
+    using Reader = ChemkinBlockReader;
+    StreamRewindGuard guard(in);
+    std::string line1, line2, line3, line4;
+    if (!Reader::ReadLine(in, line1, log, true)) return 0;
+    if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
+    if (!Reader::StartsLikeName(line1[0]))
+        return Reject(log, "Specie name can start with letters and '*(' only.");
+    ParsedChemkinBlock block;
+    block.phase = Reader::PhaseOfLetter(line1[44]);
+    if (block.phase < 0) return Reject(log, "Invalid specie phase detected.");
+    block.tlow = ParseDouble(Reader::Field(line1, 45, 10));
+    block.thigh = ParseDouble(Reader::Field(line1, 55, 10));
+    block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
+    if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0))
+        return Reject(log, "Invalid temperature interval detected.");
+    const std::string_view name = Reader::Name(line1);
+    if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
+    block.name = name;
+    for (char c : Reader::Field(line1, name.size(), 24 - name.size()))
+        if (c != ' ') block.comment += c;
+    Reader::ReadElements(line1, block.composition, [&](int count) { block.charge += count; });
+    if (block.composition.empty()) return Reject(log, "Invalid specie composition.");
+
+    if (!Reader::ReadLine(in, line2, log, false) || !Reader::ReadLine(in, line3, log, false) ||
+        !Reader::ReadLine(in, line4, log, false))
+        return 0;
+    if (line2[79] != '2' || line3[79] != '3' || line4[79] != '4')
+        return Reject(log, "All four lines must contain line number in 80 column.");
+    if (block.tcommon >= block.thigh && block.thigh > block.tlow)
+        Reader::ReadLowerSet(line3, line4, block.lower);
+    else if (block.tlow >= block.tcommon && block.thigh > block.tlow)
+        Reader::ReadUpperSet(line2, line3, block.lower);
+    else
+        return Reject(log, "Invalid temperature interval detected.");
+    if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
+
+    block.end = Reader::EndPosition(in);
+    g_parsed = std::move(block);
+    if (log) *log << "Match found.\n";
+    return kWeight;
+}
+
+CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::ostream* log) {
+    try {
+        auto specie = std::make_unique<CChemkinSpecieLite>();
+        specie->AssignParsed(g_parsed);
+        ChemkinBlockReader::MoveToEnd(in, g_parsed.end);
+        if (error) *error = 0;
+        return specie.release();
+    } catch (const std::exception&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
+
+CGenericFactory* CChemkinSpecieLite::Load(std::istream& in, std::ostream* log) {
+    return LoadRecord<CChemkinSpecieLite>(in, log);
+}
+
+const std::string& CChemkinSpecieLite::Describe() {
+    static const std::string text = "Specie (Chemkin-II with one temperature interval)";
+    return text;
+}

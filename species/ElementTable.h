@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "species/Element.h"
+
+/// @brief Orders symbols character by character after upper-casing both sides.
+struct SymbolLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+/// @brief The process-wide table of the 102 symbols a formula may use (elements, D, electron E).
+///
+/// Built on first use and never changed afterwards, so any thread may read it.
+class ElementTable {
+public:
+    static const ElementTable& Instance();
+
+    /// @brief The entry whose symbol equals @p symbol ignoring case, or nullptr.
+    const Element* Find(std::string_view symbol) const;
+    /// @brief Hands every entry to @p visit in table order.
+    void ForEach(const std::function<void(const Element&)>& visit) const;
+    std::size_t Size() const { return m_entries.size(); }
+
+private:
+    ElementTable();
+    std::map<std::string, Element, SymbolLess> m_entries;
+};
+
+/// @brief Shorthand for ElementTable::Instance().Find(symbol).
+const Element* FindElement(std::string_view symbol);

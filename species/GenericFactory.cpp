@@ -1,0 +1,3 @@
+#include "species/GenericFactory.h"
+
+CGenericFactory::~CGenericFactory() = default;

@@ -1,0 +1,83 @@
+#include "species/NumberText.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// strtod of the C locale, used only for magnitudes that from_chars refuses as out of range,
+// where strtod still gives the rounded result (0, a subnormal or infinity).
+double ParseOutOfRange(std::string_view text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+double ParseDouble(std::string_view text, std::size_t* consumed) {
+    if (consumed) *consumed = 0;
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    const std::size_t start = i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size() || text[i] == '+' || text[i] == '-') return 0.0;
+
+    double value = 0.0;
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::invalid_argument) return 0.0;
+    if (ec == std::errc::result_out_of_range) {
+        value = ParseOutOfRange(text.substr(start, static_cast<std::size_t>(end - text.data()) - start));
+        if (consumed) *consumed = static_cast<std::size_t>(end - text.data());
+        return value;
+    }
+    if (consumed) *consumed = static_cast<std::size_t>(end - text.data());
+    return negative ? -value : value;
+}
+
+int ParseInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) break;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::string FormatScientific(double value, int precision) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                std::chars_format::scientific, precision);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FormatGeneral(double value, int precision) {
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    return std::string(buffer, result.ptr);
+}
+
+std::string PadLeft(std::string text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}

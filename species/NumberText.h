@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every number in a database file goes through these helpers, so files read and write the same
+// whatever locale the process runs under (a decimal comma would corrupt every coefficient).
+
+/// @brief Reads a decimal floating-point number at the start of @p text as strtod does in the C
+/// locale: leading white space skipped, one optional sign, 0 when no number starts there.
+/// @param consumed receives the number of characters read (0 when no number was found).
+double ParseDouble(std::string_view text, std::size_t* consumed = nullptr);
+
+/// @brief Reads a decimal integer at the start of @p text as atoi does; 0 when there is none.
+/// Values beyond the int range are clamped.
+int ParseInt(std::string_view text);
+
+/// @brief printf("%.<precision>e") in the C locale.
+std::string FormatScientific(double value, int precision);
+
+/// @brief printf("%.<precision>g") in the C locale.
+std::string FormatGeneral(double value, int precision = 6);
+
+/// @brief Pads @p text with blanks on the left to @p width (printf "%<width>s").
+std::string PadLeft(std::string text, std::size_t width);
+
+/// @brief Pads @p text with blanks on the right to @p width (printf "%-<width>s").
+std::string PadRight(std::string text, std::size_t width);

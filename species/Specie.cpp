@@ -1,0 +1,14 @@
+#include "species/Specie.h"
+
+CSpecie::~CSpecie() = default;
+
+const std::string& CSpecie::GetCompositionText() const {
+    static const std::string empty;
+    return empty;
+}
+
+std::string CSpecie::GetComment() const { return std::string(); }
+
+double CSpecie::GetMinusGRT(double t) const { return GetSR(t) - GetHRT(t); }
+
+double CSpecie::GetURT(double t) const { return GetHRT(t) - 1.0; }
