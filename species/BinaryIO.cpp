@@ -22,7 +22,9 @@ bool ReadLittleEndian(std::istream& in, std::uint64_t& value, int bytes) {
 
 }  // namespace
 
-void BinaryIO::WriteByte(std::ostream& out, std::uint8_t value) { WriteLittleEndian(out, value, 1); }
+void BinaryIO::WriteByte(std::ostream& out, std::uint8_t value) {
+    WriteLittleEndian(out, value, 1);
+}
 
 void BinaryIO::WriteInt32(std::ostream& out, std::int32_t value) {
     WriteLittleEndian(out, static_cast<std::uint32_t>(value), 4);

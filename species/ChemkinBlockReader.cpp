@@ -81,10 +81,14 @@ bool ChemkinBlockReader::IsValidName(std::string_view name) {
 
 int ChemkinBlockReader::PhaseOfLetter(char letter) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'G': return PHASE_GAS;
-        case 'L': return PHASE_LIQUID;
-        case 'S': return PHASE_SOLID;
-        default: return -1;
+        case 'G':
+            return PHASE_GAS;
+        case 'L':
+            return PHASE_LIQUID;
+        case 'S':
+            return PHASE_SOLID;
+        default:
+            return -1;
     }
 }
 

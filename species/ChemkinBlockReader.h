@@ -89,9 +89,8 @@ void ChemkinBlockReader::ReadElements(const std::string& line1, Composition& com
     static constexpr std::size_t kOffsets[] = {24, 29, 34, 39, 73};
     for (std::size_t offset : kOffsets) {
         bool electron = false;
-        const int count =
-            AddElementField(composition, Field(line1, offset, 2), Field(line1, offset + 2, 3),
-                            &electron);
+        const int count = AddElementField(composition, Field(line1, offset, 2),
+                                          Field(line1, offset + 2, 3), &electron);
         if (electron) onElectron(count);
     }
 }

@@ -62,9 +62,9 @@ bool CChemkinSpecie::LoadBinary(std::istream& in) {
 }
 
 void CChemkinSpecie::FormatText() const {
-    m_text = ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tcommon,
-                                             m_composition, m_low.Coefficients(),
-                                             m_high.Coefficients());
+    m_text =
+        ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tcommon,
+                                        m_composition, m_low.Coefficients(), m_high.Coefficients());
 }
 
 int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {

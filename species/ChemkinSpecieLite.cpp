@@ -68,7 +68,9 @@ CSpecie* CChemkinSpecieLite::Clone() const {
     return copy;
 }
 
-void CChemkinSpecieLite::PrepareTables() { m_low.PrepareTables(); }
+void CChemkinSpecieLite::PrepareTables() {
+    m_low.PrepareTables();
+}
 
 void CChemkinSpecieLite::WriteLiteRecord(std::ostream& out) const {
     BinaryIO::WriteByte(out, kMarker);

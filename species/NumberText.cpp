@@ -1,13 +1,15 @@
 #include "species/NumberText.h"
 
+#include <locale.h>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // strtod of the C locale, used only for magnitudes that from_chars refuses as out of range,
 // where strtod still gives the rounded result (0, a subnormal or infinity).
@@ -34,7 +36,8 @@ double ParseDouble(std::string_view text, std::size_t* consumed) {
     auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::invalid_argument) return 0.0;
     if (ec == std::errc::result_out_of_range) {
-        value = ParseOutOfRange(text.substr(start, static_cast<std::size_t>(end - text.data()) - start));
+        value = ParseOutOfRange(
+            text.substr(start, static_cast<std::size_t>(end - text.data()) - start));
         if (consumed) *consumed = static_cast<std::size_t>(end - text.data());
         return value;
     }

@@ -7,8 +7,14 @@ const std::string& CSpecie::GetCompositionText() const {
     return empty;
 }
 
-std::string CSpecie::GetComment() const { return std::string(); }
+std::string CSpecie::GetComment() const {
+    return std::string();
+}
 
-double CSpecie::GetMinusGRT(double t) const { return GetSR(t) - GetHRT(t); }
+double CSpecie::GetMinusGRT(double t) const {
+    return GetSR(t) - GetHRT(t);
+}
 
-double CSpecie::GetURT(double t) const { return GetHRT(t) - 1.0; }
+double CSpecie::GetURT(double t) const {
+    return GetHRT(t) - 1.0;
+}

@@ -10,6 +10,10 @@ constexpr double kBoltzmann = kGasConstant / kAvogadro;
 constexpr double kStandardTemperature = 298.15;
 
 /// @brief Enthalpy in kJ/mol from H/(R T) at T.
-inline double EnthalpyKJ(double hrt, double t) { return hrt * kGasConstant * t * 1e-6; }
+inline double EnthalpyKJ(double hrt, double t) {
+    return hrt * kGasConstant * t * 1e-6;
+}
 /// @brief Entropy or heat capacity in J/(mol K) from S/R or Cp/R.
-inline double PerMoleKelvin(double dimensionless) { return dimensionless * kGasConstant * 0.001; }
+inline double PerMoleKelvin(double dimensionless) {
+    return dimensionless * kGasConstant * 0.001;
+}
