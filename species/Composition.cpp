@@ -1,10 +1,11 @@
 #include "species/Composition.h"
 
 #include "species/ElementTable.h"
+#include "species/UpperCaseLess.h"
 #include "species/NumberText.h"
 
 bool ElementLess::operator()(const Element* a, const Element* b) const {
-    return SymbolLess()(a->symbol, b->symbol);
+    return UpperCaseLess()(a->symbol, b->symbol);
 }
 
 double MolecularWeight(const Composition& composition) {

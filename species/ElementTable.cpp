@@ -1,13 +1,6 @@
 #include "species/ElementTable.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
-
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 const Element kElements[] = {
     {"H", 1.00794},  {"He", 4.0026},  {"Li", 6.939},   {"Be", 9.0122},  {"B", 10.811},
@@ -34,11 +27,6 @@ const Element kElements[] = {
 };
 
 }  // namespace
-
-bool SymbolLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Upper(x) < Upper(y); });
-}
 
 ElementTable::ElementTable() {
     for (const Element& e : kElements) m_entries.emplace(e.symbol, e);

@@ -6,12 +6,7 @@
 #include <string_view>
 
 #include "species/Element.h"
-
-/// @brief Orders symbols character by character after upper-casing both sides.
-struct SymbolLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
+#include "species/UpperCaseLess.h"
 
 /// @brief The process-wide table of the 102 symbols a formula may use (elements, D, electron E).
 ///
@@ -28,7 +23,7 @@ public:
 
 private:
     ElementTable();
-    std::map<std::string, Element, SymbolLess> m_entries;
+    std::map<std::string, Element, UpperCaseLess> m_entries;
 };
 
 /// @brief Shorthand for ElementTable::Instance().Find(symbol).
