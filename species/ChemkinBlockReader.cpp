@@ -92,22 +92,6 @@ int ChemkinBlockReader::PhaseOfLetter(char letter) {
     }
 }
 
-std::streampos ChemkinBlockReader::EndPosition(std::istream& in) {
-    return in.good() ? in.tellg() : std::streampos(-1);
-}
-
-void ChemkinBlockReader::MoveToEnd(std::istream& in, std::streampos end) {
-    if (!in.good()) return;
-    if (end != std::streampos(-1)) {
-        in.seekg(end);
-        return;
-    }
-    // The last block had no line end after it: the data is used up, so say so, and the
-    // end-of-data check sees it instead of a stream parked at an invalid position.
-    in.seekg(0, std::ios::end);
-    in.setstate(std::ios::eofbit);
-}
-
 std::string ChemkinBlockReader::FormatCoefficient(double value) {
     std::string text = FormatScientific(value, 8);
     const std::size_t e = text.find('e');

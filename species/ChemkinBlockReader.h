@@ -67,11 +67,6 @@ public:
     /// @brief Phase code of a phase letter (either case), or -1.
     static int PhaseOfLetter(char letter);
 
-    /// @brief Remembers where the block just read ends (see ParsedChemkinBlock::end).
-    static std::streampos EndPosition(std::istream& in);
-    /// @brief Moves a good stream to @p end; at the end of the stream when @p end is -1.
-    static void MoveToEnd(std::istream& in, std::streampos end);
-
     /// @brief One coefficient as written: sign, digit, point, eight digits, E, sign, two digits.
     /// A three-digit exponent gives up one mantissa digit so the field stays 15 columns.
     static std::string FormatCoefficient(double value);

@@ -6,6 +6,7 @@
 #include "species/ChemkinBlockReader.h"
 #include "species/NumberText.h"
 #include "species/StreamRewindGuard.h"
+#include "species/TextLine.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
     Reader::ReadUpperSet(line2, line3, block.upper);
     if (Reader::Sum(block.upper) == 0.0) return Reject(log, "Invalid high temperature fit.");
 
-    block.end = Reader::EndPosition(in);
+    block.end = TellBlockEnd(in);
     g_parsed = std::move(block);
     if (log) *log << "Estimation finnished. Match found.\n";
     return kWeight;
@@ -114,7 +115,7 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
         specie->AssignParsed(g_parsed);
         specie->m_tcommon = g_parsed.tcommon;
         specie->m_high.SetCoefficients(g_parsed.upper);
-        ChemkinBlockReader::MoveToEnd(in, g_parsed.end);
+        SeekBlockEnd(in, g_parsed.end);
         if (log) *log << "Complete.\n";
         if (error) *error = 0;
         return specie.release();

@@ -6,6 +6,7 @@
 #include "species/ChemkinBlockReader.h"
 #include "species/NumberText.h"
 #include "species/StreamRewindGuard.h"
+#include "species/TextLine.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
         return Reject(log, "Invalid temperature interval detected.");
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
 
-    block.end = Reader::EndPosition(in);
+    block.end = TellBlockEnd(in);
     g_parsed = std::move(block);
     if (log) *log << "Match found.\n";
     return kWeight;
@@ -169,7 +170,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
     try {
         auto specie = std::make_unique<CChemkinSpecieLite>();
         specie->AssignParsed(g_parsed);
-        ChemkinBlockReader::MoveToEnd(in, g_parsed.end);
+        SeekBlockEnd(in, g_parsed.end);
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {

@@ -1,8 +1,8 @@
 #include "species/Composition.h"
 
 #include "species/ElementTable.h"
-#include "species/UpperCaseLess.h"
 #include "species/NumberText.h"
+#include "species/UpperCaseLess.h"
 
 bool ElementLess::operator()(const Element* a, const Element* b) const {
     return UpperCaseLess()(a->symbol, b->symbol);

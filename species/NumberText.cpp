@@ -75,6 +75,14 @@ std::string FormatGeneral(double value, int precision) {
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatFixed(double value, int decimals) {
+    char buffer[512];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return FormatGeneral(value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string PadLeft(std::string text, std::size_t width) {
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
     return text;

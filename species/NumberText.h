@@ -21,6 +21,9 @@ std::string FormatScientific(double value, int precision);
 /// @brief printf("%.<precision>g") in the C locale.
 std::string FormatGeneral(double value, int precision = 6);
 
+/// @brief printf("%.<decimals>f") in the C locale.
+std::string FormatFixed(double value, int decimals);
+
 /// @brief Pads @p text with blanks on the left to @p width (printf "%<width>s").
 std::string PadLeft(std::string text, std::size_t width);
 

@@ -7,3 +7,19 @@ enum SpeciePhase : int {
     PHASE_SOLID = 2,
     PHASE_CONDENSED = 3,
 };
+
+/// @brief The display word of a phase code: "Gas", "Liquid", "Solid", "Condensed" or "Unknown".
+inline const char* PhaseWord(int phase) {
+    switch (phase) {
+        case PHASE_GAS:
+            return "Gas";
+        case PHASE_LIQUID:
+            return "Liquid";
+        case PHASE_SOLID:
+            return "Solid";
+        case PHASE_CONDENSED:
+            return "Condensed";
+        default:
+            return "Unknown";
+    }
+}

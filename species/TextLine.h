@@ -9,3 +9,11 @@ constexpr std::size_t kMaxLineLength = 1023;
 /// @brief Reads up to and including the next line feed (not stored), keeping at most
 /// kMaxLineLength characters. False when nothing could be read.
 bool ReadTextLine(std::istream& in, std::string& line);
+
+/// @brief Where a block just read ends, for a later SeekBlockEnd; -1 when the block ran to the
+/// end of the stream (the stream is then no longer good and cannot tell its position).
+std::streampos TellBlockEnd(std::istream& in);
+
+/// @brief Moves a good stream to @p end, or to its end with the end-of-file bit set when @p end
+/// is -1, so that the end-of-data check sees a used-up stream rather than a failed seek.
+void SeekBlockEnd(std::istream& in, std::streampos end);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "cli/ArgumentParser.h"
+#include "cli/DatabaseLoader.h"
+
+/// @brief What every loading subcommand does first: parse its options (the loading ones
+/// included), answer --help, check the number of files, configure the loader.
+class CommandSupport {
+public:
+    CommandSupport(const char* usage, std::set<std::string> flags, std::set<std::string> valued);
+
+    /// @brief -1 to go on; otherwise the exit status to return at once.
+    int Start(int argc, char** argv, std::size_t files);
+
+    ArgumentParser& Args() { return m_args; }
+    DatabaseLoader& Loader() { return m_loader; }
+
+    /// @brief Prints a usage error and returns the usage status.
+    int UsageError(const std::string& message) const;
+
+private:
+    static ArgumentParser MakeParser(std::set<std::string> flags, std::set<std::string> valued);
+    const char* m_usage;
+    ArgumentParser m_args;
+    DatabaseLoader m_loader;
+};

@@ -1,0 +1,38 @@
+#include <filesystem>
+#include <iostream>
+
+#include "cli/CommandSupport.h"
+#include "cli/Commands.h"
+#include "species/GenericFactory.h"
+
+int RunConvert(int argc, char** argv) {
+    CommandSupport command(
+        "Usage: morvane-cli convert [options] IN OUT --to thermo|binary|chemkin\n"
+        "Writes the species of IN to OUT as THERMO text, a binary image or a Chemkin input\n"
+        "file (element and species lists).\n",
+        {}, {"--to"});
+    if (int status = command.Start(argc, argv, 2); status >= 0) return status;
+    const std::string& in = command.Args().Positional()[0];
+    const std::string& out = command.Args().Positional()[1];
+    const std::string to = command.Args().Value("--to");
+    int format;
+    if (to == "binary")
+        format = FORMAT_BINARY_IMAGE;
+    else if (to == "thermo")
+        format = FORMAT_THERMO_TEXT;
+    else if (to == "chemkin")
+        format = FORMAT_CHEMKIN_INPUT;
+    else
+        return command.UsageError("--to must be thermo, binary or chemkin");
+    std::error_code ignored;
+    if (in == out || std::filesystem::equivalent(in, out, ignored))
+        return command.UsageError("will not overwrite the input file " + in);
+
+    CSpeciesDBEx database;
+    if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
+    if (const int code = database.SaveToFile(out, format, nullptr); code != 0) {
+        std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
+        return EXIT_FILE_ERROR;
+    }
+    return EXIT_OK;
+}

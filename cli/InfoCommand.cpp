@@ -1,0 +1,34 @@
+#include <iostream>
+#include <map>
+
+#include "cli/CommandSupport.h"
+#include "cli/Commands.h"
+#include "engine/SpecieFactory.h"
+#include "species/GenericFactory.h"
+
+int RunInfo(int argc, char** argv) {
+    CommandSupport command(
+        "Usage: morvane-cli info [options] FILE\n"
+        "Tells how FILE loads: as a binary image or as text, how many species of each layout,\n"
+        "and why the load stopped when it stopped early.\n",
+        {}, {});
+    if (int status = command.Start(argc, argv, 1); status >= 0) return status;
+    const std::string& path = command.Args().Positional()[0];
+
+    CSpeciesDBEx database;
+    const int code = command.Loader().Load(path, database);
+    std::map<std::string, int> perClass;
+    for (int i = 0; i < database.GetCount(); ++i)
+        ++perClass[DescribeSpecie(*database.GetEntry(i).species)];
+
+    std::cout << "File: " << path << '\n'
+              << "Loaded as: " << (command.Loader().LoadedAsImage() ? "binary image" : "text")
+              << '\n'
+              << "Species: " << database.GetCount() << '\n';
+    for (const auto& [description, count] : perClass)
+        std::cout << "  " << count << "\t" << description << '\n';
+    if (command.Loader().LoadCode() != 0)
+        std::cout << "Load stopped: " << CGenericFactory::GetErrorText(command.Loader().LoadCode())
+                  << '\n';
+    return code == 0 ? EXIT_OK : EXIT_FILE_ERROR;
+}

@@ -1,0 +1,185 @@
+// The loading engine: the class-level operations of CGenericFactory.
+#include <algorithm>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "engine/BinaryBlockDetector.h"
+#include "engine/CommentDetector.h"
+#include "engine/EndOfDataDetector.h"
+#include "engine/EngineCodes.h"
+#include "engine/ErrorRegistry.h"
+#include "engine/FactoryClass.h"
+#include "species/GenericFactory.h"
+#include "species/TextLine.h"
+
+std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
+std::atomic<bool> CGenericFactory::SkipUnrecognisedLines{false};
+
+namespace {
+
+std::vector<FactoryClass>& Registry() {
+    static std::vector<FactoryClass> registry;
+    return registry;
+}
+
+// The engine's own codes and detectors join the registry on the first object request, after
+// whatever plug-ins and species classes registered before.
+void RegisterEngineClasses() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const std::pair<int, const char*> codes[] = {
+        {1000, "CGenericFactory: No compatible data found in the stream"},
+        {1001, "CGenericFactory: Invalid argument specified"},
+        {1002, "CGenericFactory: Ambiguity detected"},
+        {1003, "CGenericFactory: Load failed"},
+        {1004, "CGenericFactory: End of data"},
+        {1005, "CGenericFactory: Provided stream is binary."},
+        {1006, "CGenericFactory: User function exception"},
+        {1007,
+         "CGenericFactory: At least one warning has been detected. See log file for detailes"},
+        {1008, "CGenericFactory: Provided stream seems to be binary. Terminating smart loading."},
+    };
+    for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
+    CGenericFactory::RegisterClass(CommentDetector::Estimate, CommentDetector::Create,
+                                   CommentDetector::Load, CommentDetector::Describe);
+    CGenericFactory::RegisterClass(EndOfDataDetector::Estimate, EndOfDataDetector::Create,
+                                   EndOfDataDetector::Load, EndOfDataDetector::Describe);
+    CGenericFactory::RegisterClass(BinaryBlockDetector::Estimate, BinaryBlockDetector::Create,
+                                   BinaryBlockDetector::Load, BinaryBlockDetector::Describe);
+}
+
+struct Candidate {
+    int weight;
+    const FactoryClass* cls;
+};
+
+// Where a stream stands, to tell whether a class that consumed text really moved it.
+std::pair<std::streampos, std::ios::iostate> Mark(std::istream& in) {
+    return {in.good() ? in.tellg() : std::streampos(-1), in.rdstate()};
+}
+
+}  // namespace
+
+std::recursive_mutex& CGenericFactory::EngineLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+int CGenericFactory::RegisterClass(EstimateFunction estimate, CreateFunction create,
+                                   LoadFunction load, DescribeFunction describe) {
+    if (!estimate || !create || !load || !describe) return 1001;
+    std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    Registry().push_back({estimate, create, load, describe});
+    return 0;
+}
+
+void CGenericFactory::RegisterError(int code, const std::string& text) {
+    ErrorRegistry::Instance().Register(code, text);
+}
+
+std::string CGenericFactory::GetErrorText(int code) {
+    return ErrorRegistry::Instance().Text(code);
+}
+
+int CGenericFactory::ReportError(int code, std::ostream* log) {
+    if (log) *log << GetErrorText(code) << '\n';
+    return code;
+}
+
+CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std::ostream* log) {
+    std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    RegisterEngineClasses();
+    int ignored = 0;
+    if (!error) error = &ignored;
+    const int mode = LogMode;
+    const bool logging = log && mode != LOG_DISABLE;
+    const bool debug = log && mode == LOG_DEBUG;
+    std::ostream* classLog = debug ? log : nullptr;
+
+    std::vector<Candidate> candidates;
+    std::string line;
+    for (;;) {
+        candidates.clear();
+        for (const FactoryClass& cls : Registry()) {
+            if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
+            const int weight = cls.Estimate(in, classLog);
+            if (debug) *log << "Weight reported: " << weight << '\n';
+            if (weight > 0) candidates.push_back({weight, &cls});
+        }
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+
+        if (candidates.empty()) {
+            if (!SkipUnrecognisedLines) {
+                *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                if (logging && ReadTextLine(in, line) && !line.empty())
+                    *log << "First string of failure block: \"" << line << "\"\n";
+                return nullptr;
+            }
+            if (!ReadTextLine(in, line) || line.empty()) {
+                *error = ReportError(ERR_SEEMS_BINARY, log);
+                return nullptr;
+            }
+            if (logging)
+                *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
+            continue;
+        }
+
+        if (candidates.size() > 1 && candidates[1].weight == candidates[0].weight) {
+            *error = ERR_AMBIGUITY;
+            if (debug) {
+                *log << GetErrorText(ERR_AMBIGUITY)
+                     << ". The following classes have returned equal weights: ";
+                for (const Candidate& c : candidates)
+                    if (c.weight == candidates[0].weight) *log << c.cls->Describe() << "; ";
+                *log << '\n';
+            }
+            return nullptr;
+        }
+
+        const FactoryClass& best = *candidates.front().cls;
+        const auto before = Mark(in);
+        try {
+            std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
+            if (object) {
+                if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
+                return object.release();
+            }
+        } catch (...) {
+            *error = ERR_USER_FUNCTION;
+            if (logging) *log << best.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
+            return nullptr;
+        }
+        if (*error != 0) return nullptr;
+        // A class that claims text but does not move past it would be asked again forever.
+        if (Mark(in) == before) {
+            *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
+            return nullptr;
+        }
+    }
+}
+
+CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log) {
+    std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    RegisterEngineClasses();
+    const int mode = LogMode;
+    const bool logging = log && mode != LOG_DISABLE;
+    const bool debug = log && mode == LOG_DEBUG;
+    try {
+        for (const FactoryClass& cls : Registry()) {
+            if (debug) *log << "Loading object \"" << cls.Describe() << "\"\n";
+            if (CGenericFactory* object = cls.Load(in, logging ? log : nullptr)) {
+                if (logging) *log << "Match found. Object created: \"" << cls.Describe() << "\"\n";
+                return object;
+            }
+            if (debug) *log << "No match.\n";
+        }
+    } catch (...) {
+        ReportError(ERR_USER_FUNCTION, log);
+    }
+    return nullptr;
+}

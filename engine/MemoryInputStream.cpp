@@ -1,0 +1,44 @@
+#include "engine/MemoryInputStream.h"
+
+#include <cstdio>
+#include <memory>
+
+MemoryInputStream::Buffer::Buffer(std::string& data) {
+    char* begin = data.data();
+    setg(begin, begin, begin + data.size());
+}
+
+MemoryInputStream::Buffer::pos_type MemoryInputStream::Buffer::seekoff(off_type offset,
+                                                                       std::ios::seekdir dir,
+                                                                       std::ios::openmode which) {
+    if (!(which & std::ios::in)) return pos_type(off_type(-1));
+    off_type base = 0;
+    if (dir == std::ios::cur)
+        base = gptr() - eback();
+    else if (dir == std::ios::end)
+        base = egptr() - eback();
+    const off_type target = base + offset;
+    if (target < 0 || target > egptr() - eback()) return pos_type(off_type(-1));
+    setg(eback(), eback() + target, egptr());
+    return pos_type(target);
+}
+
+MemoryInputStream::Buffer::pos_type MemoryInputStream::Buffer::seekpos(pos_type position,
+                                                                       std::ios::openmode which) {
+    return seekoff(off_type(position), std::ios::beg, which);
+}
+
+MemoryInputStream::MemoryInputStream(std::string data)
+    : std::istream(nullptr), m_data(std::move(data)), m_buffer(m_data) {
+    rdbuf(&m_buffer);
+}
+
+bool MemoryInputStream::ReadFile(const std::string& path, std::string& data) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return false;
+    data.clear();
+    char chunk[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);
+    return !std::ferror(file.get());
+}

@@ -1,0 +1,304 @@
+#include "engine/SpeciesDBEx.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include "engine/DatabaseWriter.h"
+#include "engine/EngineCodes.h"
+#include "engine/MemoryInputStream.h"
+#include "engine/SpecieFactory.h"
+#include "species/BinaryIO.h"
+#include "species/GenericFactory.h"
+
+namespace {
+
+enum DatabaseCode : int {
+    DB_INVALID_ARGUMENT = 800,
+    DB_STREAM_ERROR = 801,
+    DB_INVALID_STREAM = 805,
+    DB_SIZE_MISMATCH = 809,
+};
+
+constexpr std::uint8_t kImageMarker = 0xB1;
+
+void RegisterDatabaseCodes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const std::pair<int, const char*> codes[] = {
+            {800, "CSpeciesDBEx: Invalid argument specified"},
+            {801, "CSpeciesDBEx: Stream I/O error occured"},
+            {802, "CSpeciesDBEx: Memory fault"},
+            {804, "CSpeciesDBEx: No transport data was found for some specie(s)"},
+            {805, "CSpeciesDBEx: Invalid stream has been provided"},
+            {806, "CSpeciesDBEx: Specie database was not found in the specified stream"},
+            {807, "CSpeciesDBEx: Load of a specie failed"},
+            {808, "CSpeciesDBEx: Save of a specie failed"},
+            {809, "CSpeciesDBEx: Database size mismatch"},
+            {810, "CSpeciesDBEx: Not all species declared in specie set were found in database"},
+        };
+        for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
+    });
+}
+
+// A name beside the target that no other writer uses, so that a failed save leaves the
+// previous file as it was.
+std::string TemporaryNameBeside(const std::string& fileName) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string name = fileName + ".tmp" + std::to_string(random() % 1000000);
+        if (FILE* f = std::fopen(name.c_str(), "wbx")) {
+            std::fclose(f);
+            return name;
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+CSpeciesDBEx::CSpeciesDBEx() {
+    RegisterDatabaseCodes();
+}
+
+CSpeciesDBEx::~CSpeciesDBEx() {
+    Clear();
+}
+
+void CSpeciesDBEx::Insert(SpeciesEntry entry) {
+    const std::string name = entry.species->GetName();
+    m_species.emplace(name, std::move(entry));
+}
+
+void CSpeciesDBEx::ReportProgress(std::istream& in) const {
+    constexpr std::size_t kEvery = 4096;
+    if (m_progress && m_species.size() % kEvery == 0 && in.good()) m_progress(in.tellg());
+}
+
+int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
+    if (m_count == 0) m_source = source;
+    SpeciesEntry entry;
+    entry.species.reset(species.Clone());
+    entry.source = source;
+    entry.fromDatabaseFile = m_source == source;
+    Insert(std::move(entry));
+    Reindex();
+    return 0;
+}
+
+int CSpeciesDBEx::AddCopy(const SpeciesEntry& other) {
+    if (m_count == 0) m_source = other.source;
+    SpeciesEntry entry;
+    entry.species.reset(other.species->Clone());
+    entry.source = other.source;
+    entry.fromDatabaseFile = m_source == other.source;
+    entry.identifier = other.identifier;
+    entry.colour = other.colour;
+    const std::string name = entry.species->GetName();
+    Insert(std::move(entry));
+    Reindex();
+    return FindOrdinal(name, nullptr);
+}
+
+CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
+    if (&other == this) return *this;
+    Clear();
+    for (const auto& [name, theirs] : other.m_species) {
+        SpeciesEntry entry;
+        entry.species.reset(theirs.species->Clone());
+        entry.source = theirs.source;
+        entry.fromDatabaseFile = theirs.fromDatabaseFile;
+        entry.identifier = theirs.identifier;
+        entry.colour = theirs.colour;
+        m_species.emplace(name, std::move(entry));
+    }
+    Reindex();
+    return *this;
+}
+
+int CSpeciesDBEx::Delete(int ordinal) {
+    for (auto it = m_species.begin(); it != m_species.end(); ++it) {
+        if (it->second.ordinal == ordinal) {
+            m_species.erase(it);
+            break;
+        }
+    }
+    Reindex();
+    return m_count;
+}
+
+int CSpeciesDBEx::GetCount() const {
+    return m_count;
+}
+
+int CSpeciesDBEx::GetOrdinal(const CSpecie* identifier) const {
+    for (const auto& [name, entry] : m_species)
+        if (entry.identifier == identifier) return entry.ordinal;
+    return -1;
+}
+
+int CSpeciesDBEx::FindOrdinal(const std::string& name, int* last) const {
+    auto [first, end] = m_species.equal_range(name);
+    if (first == end) return -1;
+    if (last) *last = std::prev(end)->second.ordinal;
+    return first->second.ordinal;
+}
+
+CSpecie* CSpeciesDBEx::FindSpecie(const std::string& name) const {
+    auto it = m_species.find(name);
+    return it == m_species.end() ? nullptr : it->second.species.get();
+}
+
+void CSpeciesDBEx::Clear() {
+    m_species.clear();
+    m_index.clear();
+    m_count = 0;
+}
+
+void CSpeciesDBEx::Reindex() {
+    m_index.clear();
+    m_index.reserve(m_species.size());
+    for (auto& [name, entry] : m_species) {
+        entry.ordinal = static_cast<int>(m_index.size());
+        m_index.push_back(&entry);
+    }
+    m_count = static_cast<int>(m_index.size());
+}
+
+void CSpeciesDBEx::SetColour(int ordinal, std::uint32_t colour) {
+    if (ordinal >= 0 && ordinal < m_count) m_index[ordinal]->colour = colour;
+}
+
+const SpeciesEntry& CSpeciesDBEx::GetEntry(int ordinal) const {
+    return *m_index.at(ordinal);
+}
+
+int CSpeciesDBEx::OpenForReading(const std::string& fileName, std::string& data,
+                                 std::ostream* log) const {
+    if (fileName.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+    if (!MemoryInputStream::ReadFile(fileName, data))
+        return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    return 0;
+}
+
+int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
+    std::string data;
+    if (int code = OpenForReading(fileName, data, log)) return code;
+    MemoryInputStream in(std::move(data));
+    return LoadFromTextStream(in, fileName, log);
+}
+
+int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source,
+                                     std::ostream* log) {
+    std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    Clear();
+    m_source = source;
+    bool warned = false;
+    int error = 0;
+    for (;;) {
+        if (CSpecie* specie = CreateSpecie(in, &error, log)) {
+            SpeciesEntry entry;
+            entry.species.reset(specie);
+            entry.source = source;
+            entry.fromDatabaseFile = true;
+            entry.identifier = specie;
+            Insert(std::move(entry));
+            ReportProgress(in);
+            continue;
+        }
+        if (error == 0) continue;
+        if (error == ERR_WARNING) {
+            warned = true;
+            error = 0;
+            continue;
+        }
+        Reindex();
+        if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
+        return error;
+    }
+}
+
+int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) {
+    std::string data;
+    if (int code = OpenForReading(fileName, data, log)) return code;
+    MemoryInputStream in(std::move(data));
+    return LoadFromImageStream(in, fileName, log);
+}
+
+int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& source,
+                                      std::ostream* log) {
+    std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    Clear();
+    std::uint8_t marker = 0;
+    if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
+        return CGenericFactory::ReportError(DB_INVALID_STREAM, log);
+    std::int32_t count = 0;
+    if (!BinaryIO::ReadInt32(in, count) || count <= 0)
+        return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+    m_source = source;
+    std::int32_t read = 0;
+    for (; read < count; ++read) {
+        CSpecie* specie = LoadSpecie(in, log);
+        if (!specie) break;
+        SpeciesEntry entry;
+        entry.species.reset(specie);
+        entry.source = source;
+        entry.fromDatabaseFile = true;
+        entry.identifier = specie;
+        Insert(std::move(entry));
+        ReportProgress(in);
+    }
+    // One record short still counts as complete.
+    if (count - read > 1) return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+    Reindex();
+    return 0;
+}
+
+int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
+    std::vector<const CSpecie*> species;
+    species.reserve(m_species.size());
+    for (const auto& [name, entry] : m_species) species.push_back(entry.species.get());
+    bool started = false;
+    switch (format) {
+        case FORMAT_BINARY_IMAGE:
+            started = DatabaseWriter::WriteImage(out, species);
+            break;
+        case FORMAT_THERMO_TEXT:
+            started = DatabaseWriter::WriteThermo(out, species);
+            break;
+        case FORMAT_CHEMKIN_INPUT:
+            started = DatabaseWriter::WriteChemkinInput(out, species);
+            break;
+        default:
+            return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+    }
+    // A write that failed after the header (a full disk) is reported too, not taken for success.
+    if (!started || !out.flush()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    return 0;
+}
+
+int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
+    if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CHEMKIN_INPUT)
+        return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+    // Written beside the target and renamed over it at the end, so that a failure part-way
+    // leaves the previous file whole.
+    const std::string temporary = TemporaryNameBeside(fileName);
+    if (temporary.empty()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    int code;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        code = out ? SaveToStream(out, format, log)
+                   : CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+        out.close();
+        if (code == 0 && out.fail()) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    }
+    std::error_code ignored;
+    if (code == 0) {
+        std::filesystem::rename(temporary, fileName, ignored);
+        if (ignored) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    }
+    if (code != 0) std::filesystem::remove(temporary, ignored);
+    return code;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/SpeciesEntry.h"
+#include "species/UpperCaseLess.h"
+
+/// @brief Database file formats of SaveToFile.
+enum DatabaseFormat : int {
+    FORMAT_BINARY_IMAGE = 0,
+    FORMAT_THERMO_TEXT = 1,
+    FORMAT_CHEMKIN_INPUT = 2,
+};
+
+/// @brief The species of one database, owned and ordered by name without regard to case.
+///
+/// Entries of equal names are all kept, a later one after the earlier ones. Ordinals number the
+/// entries in that order and are valid until the next change. Operations that can fail return 0
+/// or an error code whose text the engine's error registry knows. Not thread-safe.
+class CSpeciesDBEx {
+public:
+    CSpeciesDBEx();
+
+    /// @brief Inserts a clone of @p species; always 0.
+    virtual int Add(const CSpecie& species, const std::string& source);
+    virtual ~CSpeciesDBEx();
+    /// @brief Replaces the contents with clones of @p other's entries.
+    virtual CSpeciesDBEx& Assign(const CSpeciesDBEx& other);
+    /// @brief Removes the entry with that ordinal; returns the number of entries left.
+    virtual int Delete(int ordinal);
+    virtual int LoadFromText(const std::string& fileName, std::ostream* log);
+    virtual int LoadFromImage(const std::string& fileName, std::ostream* log);
+    /// @brief Writes the database as a binary image, THERMO text or Chemkin input.
+    virtual int SaveToFile(const std::string& fileName, int format, std::ostream* log);
+    virtual int GetCount() const;
+    /// @brief Ordinal of the first entry with that identifier, or -1.
+    virtual int GetOrdinal(const CSpecie* identifier) const;
+    /// @brief Ordinal of the first entry with that name, or -1; @p last gets that of the last.
+    virtual int FindOrdinal(const std::string& name, int* last) const;
+    virtual CSpecie* FindSpecie(const std::string& name) const;
+    /// @brief Destroys every species; the source stays.
+    virtual void Clear();
+    virtual void Reindex();
+
+    /// @brief Inserts a clone of the entry's species keeping its identifier and colour; returns
+    /// the ordinal of the first entry of that name.
+    int AddCopy(const SpeciesEntry& entry);
+    void SetColour(int ordinal, std::uint32_t colour);
+    /// @brief The entry with that ordinal, which must be below GetCount().
+    const SpeciesEntry& GetEntry(int ordinal) const;
+    const std::string& GetSource() const { return m_source; }
+
+    /// @brief LoadFromText on a stream already open; @p source names it.
+    int LoadFromTextStream(std::istream& in, const std::string& source, std::ostream* log);
+    /// @brief LoadFromImage on a stream already open; @p source names it.
+    int LoadFromImageStream(std::istream& in, const std::string& source, std::ostream* log);
+    /// @brief SaveToFile into a stream; 801 when it has failed.
+    int SaveToStream(std::ostream& out, int format, std::ostream* log) const;
+
+    /// @brief Called now and then during a load with the stream position reached.
+    void SetProgress(std::function<void(std::streamoff position)> progress) {
+        m_progress = std::move(progress);
+    }
+
+    CSpeciesDBEx(const CSpeciesDBEx&) = delete;
+    CSpeciesDBEx& operator=(const CSpeciesDBEx&) = delete;
+
+private:
+    using Map = std::multimap<std::string, SpeciesEntry, UpperCaseLess>;
+
+    void Insert(SpeciesEntry entry);
+    void ReportProgress(std::istream& in) const;
+    int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
+
+    Map m_species;
+    std::vector<SpeciesEntry*> m_index;
+    int m_count = 0;
+    std::string m_source;
+    std::function<void(std::streamoff)> m_progress;
+};

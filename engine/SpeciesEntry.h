@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "species/Specie.h"
+
+/// @brief One species of a database with what the views need to know of it.
+struct SpeciesEntry {
+    /// The record; destroyed with the entry.
+    std::unique_ptr<CSpecie> species;
+    /// Name of the file the species came from.
+    std::string source;
+    /// True when the source is the database's own.
+    bool fromDatabaseFile = false;
+    /// Position in name order from 0; -1 until the next Reindex.
+    int ordinal = -1;
+    /// Stable identity for the life of a document: the record as first loaded; copies keep the
+    /// identifier of what they were copied from.
+    const CSpecie* identifier = nullptr;
+    /// Display colour 0x00BBGGRR; 0 until set.
+    std::uint32_t colour = 0;
+};
