@@ -68,8 +68,10 @@ CSpeciesDBEx::~CSpeciesDBEx() {
 }
 
 void CSpeciesDBEx::Insert(SpeciesEntry entry) {
-    const std::string name = entry.species->GetName();
-    m_species.emplace(name, std::move(entry));
+    // Files are often in name order already; the end is then the right place at once, and for
+    // any other name the hint is ignored.
+    const std::string& name = entry.species->GetName();
+    m_species.emplace_hint(m_species.end(), name, std::move(entry));
 }
 
 void CSpeciesDBEx::ReportProgress(std::istream& in) const {

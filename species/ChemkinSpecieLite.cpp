@@ -139,6 +139,11 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
     block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
     if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0))
         return Reject(log, "Invalid temperature interval detected.");
+    const bool lowerSet = block.tcommon >= block.thigh && block.thigh > block.tlow;
+    const bool upperSet = !lowerSet && block.tlow >= block.tcommon && block.thigh > block.tlow;
+    // Such a block is rejected below whatever its other lines hold; only the message that says
+    // why depends on them, so without a log there is nothing more to read.
+    if (!lowerSet && !upperSet && !log) return 0;
     const std::string_view name = Reader::Name(line1);
     if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
     block.name = name;
@@ -152,9 +157,9 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
         return 0;
     if (line2[79] != '2' || line3[79] != '3' || line4[79] != '4')
         return Reject(log, "All four lines must contain line number in 80 column.");
-    if (block.tcommon >= block.thigh && block.thigh > block.tlow)
+    if (lowerSet)
         Reader::ReadLowerSet(line3, line4, block.lower);
-    else if (block.tlow >= block.tcommon && block.thigh > block.tlow)
+    else if (upperSet)
         Reader::ReadUpperSet(line2, line3, block.lower);
     else
         return Reject(log, "Invalid temperature interval detected.");

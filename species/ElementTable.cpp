@@ -2,6 +2,13 @@
 
 namespace {
 
+// 1 to 26 for a letter of either case, 0 for anything else.
+int LetterIndex(char c) {
+    if (c >= 'a' && c <= 'z') return c - 'a' + 1;
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+    return 0;
+}
+
 const Element kElements[] = {
     {"H", 1.00794},  {"He", 4.0026},  {"Li", 6.939},   {"Be", 9.0122},  {"B", 10.811},
     {"C", 12.01115}, {"N", 14.0067},  {"O", 15.9994},  {"F", 18.9984},  {"Ne", 20.183},
@@ -30,6 +37,9 @@ const Element kElements[] = {
 
 ElementTable::ElementTable() {
     for (const Element& e : kElements) m_entries.emplace(e.symbol, e);
+    for (const auto& [symbol, element] : m_entries)
+        m_byLetters[LetterIndex(symbol[0])][symbol.size() > 1 ? LetterIndex(symbol[1]) : 0] =
+            &element;
 }
 
 const ElementTable& ElementTable::Instance() {
@@ -38,8 +48,11 @@ const ElementTable& ElementTable::Instance() {
 }
 
 const Element* ElementTable::Find(std::string_view symbol) const {
-    auto it = m_entries.find(symbol);
-    return it == m_entries.end() ? nullptr : &it->second;
+    if (symbol.empty() || symbol.size() > 2) return nullptr;
+    const int first = LetterIndex(symbol[0]);
+    const int second = symbol.size() > 1 ? LetterIndex(symbol[1]) : 0;
+    if (first == 0 || (symbol.size() > 1 && second == 0)) return nullptr;
+    return m_byLetters[first][second];
 }
 
 void ElementTable::ForEach(const std::function<void(const Element&)>& visit) const {

@@ -24,6 +24,10 @@ public:
 private:
     ElementTable();
     std::map<std::string, Element, UpperCaseLess> m_entries;
+    // Every symbol has one or two letters: a table indexed by them answers lookups without
+    // comparing texts (readers look up five symbols per block).
+    static constexpr int kLetters = 27;  // no letter, then A to Z
+    const Element* m_byLetters[kLetters][kLetters] = {};
 };
 
 /// @brief Shorthand for ElementTable::Instance().Find(symbol).

@@ -8,11 +8,16 @@
 struct UpperCaseLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), Less);
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] == b[i]) continue;
+            const unsigned char x = Upper(a[i]), y = Upper(b[i]);
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
     }
 
 private:
-    static bool Less(char x, char y) { return Upper(x) < Upper(y); }
     static unsigned char Upper(char c) {
         const auto u = static_cast<unsigned char>(c);
         return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
