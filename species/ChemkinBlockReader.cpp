@@ -34,13 +34,7 @@ std::string_view ChemkinBlockReader::Field(const std::string& line, std::size_t 
 }
 
 double ChemkinBlockReader::Coefficient(const std::string& line, std::size_t offset) {
-    char buffer[15];
-    const std::string_view field = Field(line, offset, sizeof buffer);
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        buffer[i] = c == ' ' ? '+' : (c == 'D' || c == 'd') ? 'E' : c;
-    }
-    return ParseDouble(std::string_view(buffer, field.size()));
+    return ParseFortranDouble(Field(line, offset, 15));
 }
 
 void ChemkinBlockReader::ReadLowerSet(const std::string& line3, const std::string& line4,

@@ -1,5 +1,6 @@
 #include "species/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -63,6 +64,25 @@ std::string FormatScientific(double value, int precision) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                 std::chars_format::scientific, precision);
     return std::string(buffer, result.ptr);
+}
+
+std::string FormatFixed(double value, int precision) {
+    // Room for every digit of the largest double before the point.
+    char buffer[512];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (result.ec != std::errc()) return FormatScientific(value, precision);
+    return std::string(buffer, result.ptr);
+}
+
+double ParseFortranDouble(std::string_view field) {
+    char buffer[32];
+    const std::size_t size = std::min(field.size(), sizeof buffer);
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = field[i];
+        buffer[i] = c == ' ' ? '+' : (c == 'D' || c == 'd') ? 'E' : c;
+    }
+    return ParseDouble(std::string_view(buffer, size));
 }
 
 std::string FormatGeneral(double value, int precision) {
