@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,74 @@
 #include "species/NASASpecie3.h"
 
 namespace nasa_test {
+
+// Reference blocks with made-up coefficients, one per class; tests change single lines of them.
+
+// One interval.
+inline const std::vector<std::string> kIon = {
+    "N2+ test ion, made-up fit                                                       ",
+    " 1 tst 24 E  -1.00N   2.00    0.00    0.00    0.00 0   28.0128550       1500.000",
+    "    200.000   1000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0         8670.500",
+    " 1.500000000E+04-2.500000000E+02 4.000000000E+00 1.000000000E-03-2.000000000E-06",
+    " 3.000000000E-09-1.000000000E-12 0.000000000E+00-1.000000000E+04 2.000000000E+00",
+};
+
+// Two intervals meeting at 1000 K.
+inline const std::vector<std::string> kHO2 = {
+    "HO2 made-up two-interval fit                                                    ",
+    " 2 tst 24 H   1.00O   2.00    0.00    0.00    0.00 0   33.0067000      12020.000",
+    "    200.000   1000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0        10002.162",
+    " 1.500000000E+04-2.500000000E+02 4.000000000E+00 1.000000000E-03-2.000000000E-06",
+    " 3.000000000E-09-1.000000000E-12 0.000000000E+00-1.000000000E+04 2.000000000E+00",
+    "   1000.000   6000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0        10002.162",
+    "-3.000000000E+05 1.200000000E+03 2.500000000E+00 2.000000000E-04-5.000000000E-08",
+    " 6.000000000E-12-3.000000000E-16 0.000000000E+00 2.000000000E+03-8.000000000E+00",
+};
+
+// Three intervals meeting at 1000 K and 6000 K.
+inline const std::vector<std::string> kAr = {
+    "Ar made-up three-interval fit                                                   ",
+    " 3 tst 24 Ar  1.00    0.00    0.00    0.00    0.00 0   39.9480000          0.000",
+    "    200.000   1000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0         6197.428",
+    " 1.500000000E+04-2.500000000E+02 4.000000000E+00 1.000000000E-03-2.000000000E-06",
+    " 3.000000000E-09-1.000000000E-12 0.000000000E+00-1.000000000E+04 2.000000000E+00",
+    "   1000.000   6000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0         6197.428",
+    "-3.000000000E+05 1.200000000E+03 2.500000000E+00 2.000000000E-04-5.000000000E-08",
+    " 6.000000000E-12-3.000000000E-16 0.000000000E+00 2.000000000E+03-8.000000000E+00",
+    "   6000.000  20000.0007 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0         6197.428",
+    " 4.000000000E+08-2.000000000E+05 4.000000000E+01-3.000000000E-03 2.000000000E-07",
+    "-5.000000000E-12 4.000000000E-17 0.000000000E+00 1.600000000E+06-3.000000000E+02",
+};
+
+inline std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+// The block with line @p index replaced by @p replacement (which may hold several lines).
+inline std::string With(const std::vector<std::string>& lines, std::size_t index,
+                        const std::string& replacement) {
+    auto changed = lines;
+    changed[index] = replacement;
+    return Join(changed);
+}
+
+// The block cut after its first @p count lines.
+inline std::string FirstLines(const std::vector<std::string>& lines, std::size_t count) {
+    return Join(std::vector<std::string>(lines.begin(), lines.begin() + count));
+}
+
+/// A test name made of the letters and digits of @p description.
+inline std::string CaseName(const char* description) {
+    std::string name;
+    for (const char* c = description; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    return name;
+}
 
 /// One interval of a NASA record as its accessors state it.
 struct IntervalView {
