@@ -87,6 +87,7 @@ bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int interval
 
 bool NasaBlockReader::Parse(std::istream& in, int intervals, ParsedNasaBlock& block,
                             std::ostream* log) {
+    if (intervals < 1 || intervals > kMaxNasaIntervals) return Fail(log, "No match");
     if (!in.good()) return Fail(log, "No match: Incompatible format.");
     if (!ParseHeader(in, intervals, block, log)) return false;
     for (int k = 0; k < intervals; ++k)

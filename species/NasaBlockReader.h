@@ -8,6 +8,9 @@
 #include "species/Composition.h"
 #include "species/NasaPolynomial.h"
 
+/// @brief Most intervals a NASA record class holds.
+constexpr int kMaxNasaIntervals = 3;
+
 /// @brief One temperature interval of a NASA block: its upper bound, its H(298.15)-H(0) value
 /// and its ten numbers (see NasaPolynomial).
 struct NasaIntervalFields {
@@ -27,7 +30,7 @@ struct ParsedNasaBlock {
     double heatOfFormation = 0.0;
     /// Lower bound of the first interval; each later interval starts where the one before ends.
     double tmin = 0.0;
-    NasaIntervalFields intervals[3];
+    NasaIntervalFields intervals[kMaxNasaIntervals];
     /// Where the block ends; -1 when the block ran to the end of the stream.
     std::streampos end = -1;
 };
@@ -42,9 +45,9 @@ class NasaBlockReader {
 public:
     static constexpr std::size_t kLineWidth = 80;
     static constexpr std::size_t kNameWidth = 24;
-    static constexpr int kMaxIntervals = 3;
 
-    /// @brief Parses the block at the stream position as one of @p intervals intervals (1 to 3).
+    /// @brief Parses the block at the stream position as one of @p intervals intervals (1 to
+    /// kMaxNasaIntervals).
     ///
     /// Writes exactly one verdict line to @p log ("Match found." or the reason for rejecting the
     /// block) and leaves the stream where and as it found it. On a match @p storage receives the
