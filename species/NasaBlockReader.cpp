@@ -55,6 +55,21 @@ bool WeightMatches(int intervals, double declared, const Composition& compositio
     return !(std::fabs(declared - computed) / computed > 0.1);
 }
 
+// A number in fixed notation right-aligned in @p width columns. A value too large for the field
+// gives up decimals, and then switches to scientific notation, rather than pushing every later
+// column of the line out of place.
+std::string FixedInWidth(double value, int decimals, std::size_t width) {
+    for (int d = decimals; d >= 0; --d) {
+        std::string text = FormatFixed(value, d);
+        if (text.size() <= width) return PadLeft(std::move(text), width);
+    }
+    for (int digits = static_cast<int>(width); digits >= 0; --digits) {
+        std::string text = FormatScientific(value, digits);
+        if (text.size() <= width) return PadLeft(std::move(text), width);
+    }
+    return std::string(width, ' ');
+}
+
 }  // namespace
 
 bool NasaBlockReader::IsEndMarker(std::string_view line) {
@@ -175,7 +190,9 @@ bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
     }
 
     const double tlow = ParseDouble(Columns(lines[0], 1, 10));
-    const double thigh = ParseDouble(Columns(lines[0], 11, 10));
+    // The upper bound is read from all eleven of its columns: bounds such as 332.503 fill them,
+    // and the last digit would otherwise be lost.
+    const double thigh = ParseDouble(Columns(lines[0], 11, 11));
     if (index == 0) {
         if (!(tlow > 0.0 && tlow < thigh))
             return Fail(log, "No match: Invalid temperature interval detected.");
@@ -214,24 +231,22 @@ std::string NasaBlockReader::FormatHeader(const std::string& name, const std::st
     std::size_t fields = 0;
     for (const auto& [element, count] : composition) {
         if (fields == kElementFields) break;
-        text += PadRight(element->symbol, 2) + PadLeft(FormatFixed(count, 2), 6);
+        text += PadRight(element->symbol, 2) + FixedInWidth(count, 2, 6);
         ++fields;
     }
     for (; fields < kElementFields; ++fields) text += "    0.00";
     text += phase == PHASE_GAS ? " 0" : " 1";
-    text +=
-        PadLeft(FormatFixed(weight, 7), 13) + " " + PadLeft(FormatFixed(heatOfFormation, 3), 14);
+    text += FixedInWidth(weight, 7, 13) + " " + FixedInWidth(heatOfFormation, 3, 14);
     text += "\n";
     return text;
 }
 
 std::string NasaBlockReader::FormatInterval(double tmin, double tmax, double enthalpyOffset,
                                             const double* set) {
-    std::string text =
-        " " + PadLeft(FormatFixed(tmin, 3), 10) + PadLeft(FormatFixed(tmax, 3), 11) + "7";
+    std::string text = " " + FixedInWidth(tmin, 3, 10) + FixedInWidth(tmax, 3, 11) + "7";
     for (int exponent : kExponents) text += PadLeft(FormatFixed(exponent, 1), 5);
     text += PadLeft(FormatFixed(0.0, 1), 5);
-    text += "  " + PadLeft(FormatFixed(enthalpyOffset, 3), 15) + "\n";
+    text += "  " + FixedInWidth(enthalpyOffset, 3, 15) + "\n";
     for (int i = 0; i < 5; ++i) text += FormatCoefficient(set[i]);
     text += "\n";
     for (int i = 5; i < 10; ++i) text += FormatCoefficient(set[i]);

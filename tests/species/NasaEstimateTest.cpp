@@ -223,6 +223,23 @@ TEST(NasaEstimateTest, NameEndsAtColumn24) {
     EXPECT_EQ(specie->GetComment(), "tst 24; Z and more");
 }
 
+TEST(NasaEstimateTest, UpperBoundIsReadFromAllItsColumns) {
+    const struct {
+        const char* line;
+        double tmax;
+    } cases[] = {
+        {"    265.900    332.5037 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0        24520.000",
+         332.503},
+        {"    200.000  1000.000 7 -2.0 -1.0  0.0  1.0  2.0  3.0  4.0  0.0        10027.417",
+         1000.0},
+    };
+    for (const auto& c : cases) {
+        const auto specie = CreateAs<CNASASpecie1>(With(kIon, 2, c.line));
+        ASSERT_TRUE(specie) << c.line;
+        EXPECT_EQ(specie->GetFirstUpperBound(), c.tmax);
+    }
+}
+
 TEST(NasaEstimateTest, LaterIntervalMayStartWithinTenKelvinOfTheEarlierOnesEnd) {
     const struct {
         const char* start;

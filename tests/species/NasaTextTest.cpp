@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "NasaTestSupport.h"
@@ -61,6 +62,22 @@ TEST(NasaTextTest, CoefficientsWithThreeExponentDigitsKeepTheirColumns) {
     const std::string& text = specie->GetText();
     EXPECT_EQ(text.substr(text.rfind('\n') + 1),
               " 3.000000000E-09-1.000000000E-12 0.000000000E+00-2.50000000E+150 1.00000000E-300");
+}
+
+TEST(NasaTextTest, NumbersTooLargeForTheirFieldsKeepTheLayout) {
+    std::string header = kIon[1], interval = kIon[2];
+    header.replace(65, 15, "        1.5E+15");
+    interval.replace(11, 11, "20000000.00");
+    interval.replace(65, 15, "     2.5000E+12");
+    const auto specie = CreateAs<CNASASpecie1>(Join({kIon[0], header, interval, kIon[3], kIon[4]}));
+    ASSERT_TRUE(specie);
+    std::istringstream lines(specie->GetText());
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.size(), 80u) << line;
+    const auto copy = CreateAs<CNASASpecie1>(specie->GetText());
+    ASSERT_TRUE(copy) << specie->GetText();
+    EXPECT_EQ(copy->GetHeatOfFormation(), 1.5e15);
+    EXPECT_EQ(copy->GetFirstUpperBound(), 2e7);
+    EXPECT_EQ(copy->GetEnthalpyOffset(), 2.5e12);
 }
 
 TEST(NasaTextTest, WritingAndReadingBackKeepsEveryField) {
