@@ -52,7 +52,9 @@ public:
     static int Estimate(std::istream& in, std::ostream* log);
     /// @brief The record the last successful Estimate of this class parsed.
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
+    /// @brief A record read from one binary record of this class, or null.
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
+    /// @brief The class description text.
     static const std::string& Describe();
 
     /// @brief The identification code (reference and date) of the record.

@@ -27,12 +27,18 @@ public:
 
     /// @brief Weight 1 when the block at the stream position is a two-interval NASA record.
     static int Estimate(std::istream& in, std::ostream* log);
+    /// @brief The record the last successful Estimate of this class parsed.
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
+    /// @brief A record read from one binary record of this class, or null.
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
+    /// @brief The class description text.
     static const std::string& Describe();
 
+    /// @brief Upper bound of the second interval, K.
     double GetSecondUpperBound() const { return m_tmax2; }
+    /// @brief H(298.15) - H(0) of the second interval as the block states it.
     double GetSecondEnthalpyOffset() const { return m_enthalpyOffset2; }
+    /// @brief The ten numbers of the second interval (see NasaPolynomial).
     const double* GetSecondCoefficients() const { return m_second.Coefficients(); }
 
 protected:

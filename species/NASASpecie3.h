@@ -28,12 +28,18 @@ public:
 
     /// @brief Weight 1 when the block at the stream position is a three-interval NASA record.
     static int Estimate(std::istream& in, std::ostream* log);
+    /// @brief The record the last successful Estimate of this class parsed.
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
+    /// @brief A record read from one binary record of this class, or null.
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
+    /// @brief The class description text.
     static const std::string& Describe();
 
+    /// @brief Upper bound of the third interval, K.
     double GetThirdUpperBound() const { return m_tmax3; }
+    /// @brief H(298.15) - H(0) of the third interval as the block states it.
     double GetThirdEnthalpyOffset() const { return m_enthalpyOffset3; }
+    /// @brief The ten numbers of the third interval (see NasaPolynomial).
     const double* GetThirdCoefficients() const { return m_third.Coefficients(); }
 
 protected:

@@ -28,18 +28,22 @@ public:
     /// @brief Derives the evaluation tables from the set.
     void PrepareTables();
 
+    /// @brief Cp/R at @p t kelvin.
     double CpR(double t) const {
         const double u = 1.0 / t;
         return u * (m_cp[1] + u * m_cp[0]) + Powers(m_cp + 2, t);
     }
+    /// @brief H/(R T) at @p t kelvin.
     double HRT(double t) const {
         const double u = 1.0 / t;
         return u * (m_h[5] + m_h[6] * std::log(t) + u * m_h[7]) + Powers(m_h, t);
     }
+    /// @brief S/R at @p t kelvin.
     double SR(double t) const {
         const double u = 1.0 / t;
         return u * (m_s[1] + u * m_s[0]) + m_s[2] * std::log(t) + Powers(m_s + 3, t);
     }
+    /// @brief -G/(R T) at @p t kelvin.
     double MinusGRT(double t) const {
         const double u = 1.0 / t;
         const double lnT = std::log(t);
