@@ -7,6 +7,9 @@
 #include "species/ChemkinSpecie.h"
 #include "species/ChemkinSpecieLite.h"
 #include "species/GenericFactory.h"
+#include "species/NASASpecie1.h"
+#include "species/NASASpecie2.h"
+#include "species/NASASpecie3.h"
 
 namespace {
 
@@ -39,6 +42,9 @@ void RegisterSpecieClasses() {
     Register<ThermoBlockDetector>();
     Register<CChemkinSpecieLite>();
     Register<CChemkinSpecie>();
+    Register<CNASASpecie1>();
+    Register<CNASASpecie2>();
+    Register<CNASASpecie3>();
 }
 
 CSpecie* CreateSpecie(std::istream& in, int* error, std::ostream* log) {
@@ -67,6 +73,9 @@ const std::string& DescribeSpecie(const CSpecie& specie) {
     // Most derived classes first: each record class derives from the one with fewer intervals.
     if (dynamic_cast<const CChemkinSpecie*>(&specie)) return CChemkinSpecie::Describe();
     if (dynamic_cast<const CChemkinSpecieLite*>(&specie)) return CChemkinSpecieLite::Describe();
+    if (dynamic_cast<const CNASASpecie3*>(&specie)) return CNASASpecie3::Describe();
+    if (dynamic_cast<const CNASASpecie2*>(&specie)) return CNASASpecie2::Describe();
+    if (dynamic_cast<const CNASASpecie1*>(&specie)) return CNASASpecie1::Describe();
     static const std::string other = "Specie (plug-in class)";
     return other;
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool EndsText(char c) { return c == '!' || c == '#' || c == '\r' || c == '\n'; }
+bool EndsText(char c) {
+    return c == '!' || c == '#' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -44,61 +46,8 @@ std::string_view ChemkinBlockReader::Field(const std::string& line, std::size_t 
     return field.substr(0, field.find('\0'));
 }
 
-namespace {
-
-// The usual shape of a field, "+d.ddddddddE+dd" with blanks for plus signs, read without
-// copying; false for anything else, which the general reader then takes. Exact: a mantissa of at
-// most 15 digits and a power of ten up to 22 are both exact doubles, so one multiplication or
-// division rounds once, as strtod does.
-bool ReadUsualCoefficient(std::string_view field, double& value) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
-    const std::size_t n = field.size();
-    bool negative = false;
-    if (i < n && (field[i] == ' ' || field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    std::uint64_t mantissa = 0;
-    int digits = 0, scale = 0;
-    for (; i < n && field[i] >= '0' && field[i] <= '9'; ++i, ++digits)
-        mantissa = mantissa * 10 + static_cast<unsigned>(field[i] - '0');
-    if (i < n && field[i] == '.')
-        for (++i; i < n && field[i] >= '0' && field[i] <= '9'; ++i, ++digits, --scale)
-            mantissa = mantissa * 10 + static_cast<unsigned>(field[i] - '0');
-    if (digits == 0 || digits > 15) return false;
-    int exponent = 0;
-    if (i < n && (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (field[i] == ' ' || field[i] == '+' || field[i] == '-'))
-            negativeExponent = field[i++] == '-';
-        const std::size_t start = i;
-        for (; i < n && field[i] >= '0' && field[i] <= '9' && i - start < 4; ++i)
-            exponent = exponent * 10 + (field[i] - '0');
-        if (i == start) return false;
-        if (negativeExponent) exponent = -exponent;
-    }
-    // Whatever follows must end the number as the general reader would see it.
-    if (i < n && field[i] != ' ' && field[i] != '+' && field[i] != '-') return false;
-    const int power = exponent + scale;
-    if (power > 22 || power < -22) return false;
-    const double m = static_cast<double>(mantissa);
-    value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
-    if (negative) value = -value;
-    return true;
-}
-
-}  // namespace
-
 double ChemkinBlockReader::Coefficient(const std::string& line, std::size_t offset) {
-    char buffer[15];
-    const std::string_view field = Field(line, offset, sizeof buffer);
-    if (double value; ReadUsualCoefficient(field, value)) return value;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        buffer[i] = c == ' ' ? '+' : (c == 'D' || c == 'd') ? 'E' : c;
-    }
-    return ParseDouble(std::string_view(buffer, field.size()));
+    return ParseFortranDouble(Field(line, offset, 15));
 }
 
 void ChemkinBlockReader::ReadLowerSet(const std::string& line3, const std::string& line4,

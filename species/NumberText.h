@@ -18,11 +18,16 @@ int ParseInt(std::string_view text);
 /// @brief printf("%.<precision>e") in the C locale.
 std::string FormatScientific(double value, int precision);
 
+/// @brief printf("%.<precision>f") in the C locale.
+std::string FormatFixed(double value, int precision);
+
+/// @brief Reads a fixed-column Fortran number: every blank becomes '+' and every D or d becomes E
+/// before ParseDouble, so a blank sign column reads as plus and a D exponent as E. Fields longer
+/// than 32 characters are read from their first 32.
+double ParseFortranDouble(std::string_view field);
+
 /// @brief printf("%.<precision>g") in the C locale.
 std::string FormatGeneral(double value, int precision = 6);
-
-/// @brief printf("%.<decimals>f") in the C locale.
-std::string FormatFixed(double value, int decimals);
 
 /// @brief Pads @p text with blanks on the left to @p width (printf "%<width>s").
 std::string PadLeft(std::string text, std::size_t width);

@@ -1,0 +1,108 @@
+#include "species/NASASpecie2.h"
+
+#include "species/BinaryIO.h"
+#include "species/NasaBlockReader.h"
+#include "species/TextLine.h"
+
+namespace {
+
+// What the last successful Estimate parsed, for the Create that follows it. One copy per process:
+// the loading engine lets only one load in at a time, so an Estimate and its Create never
+// interleave with another load's.
+ParsedNasaBlock g_parsed;
+
+}  // namespace
+
+void CNASASpecie2::GetTemperatureRange(double& tmin, double& tmax) const {
+    tmin = m_tmin;
+    tmax = m_tmax2;
+}
+
+void CNASASpecie2::AssignParsed(const ParsedNasaBlock& block) {
+    CNASASpecie1::AssignParsed(block);
+    m_tmax2 = block.intervals[1].tmax;
+    m_enthalpyOffset2 = block.intervals[1].enthalpyOffset;
+    m_second.SetCoefficients(block.intervals[1].set);
+}
+
+void CNASASpecie2::CopyFields(const CNASASpecie2& other) {
+    CNASASpecie1::CopyFields(other);
+    m_tmax2 = other.m_tmax2;
+    m_enthalpyOffset2 = other.m_enthalpyOffset2;
+    m_second.SetCoefficients(other.m_second.Coefficients());
+}
+
+CSpecie* CNASASpecie2::Clone() const {
+    auto copy = std::make_unique<CNASASpecie2>();
+    copy->CopyFields(*this);
+    copy->PrepareTables();
+    return copy.release();
+}
+
+void CNASASpecie2::PrepareTables() {
+    CNASASpecie1::PrepareTables();
+    m_second.PrepareTables();
+}
+
+void CNASASpecie2::WriteRecord(std::ostream& out) const {
+    BinaryIO::WriteByte(out, kMarker);
+    CNASASpecie1::WriteRecord(out);
+    BinaryIO::WriteDouble(out, m_tmax2);
+    BinaryIO::WriteDouble(out, m_enthalpyOffset2);
+    for (int i = 0; i < NasaPolynomial::kSetSize; ++i)
+        BinaryIO::WriteDouble(out, m_second.Coefficients()[i]);
+    BinaryIO::WriteByte(out, kMarker);
+}
+
+bool CNASASpecie2::Save(std::ostream& out) const {
+    if (out.fail()) return false;
+    WriteRecord(out);
+    return !out.fail();
+}
+
+bool CNASASpecie2::LoadBinary(std::istream& in) {
+    std::uint8_t marker;
+    double set[NasaPolynomial::kSetSize];
+    if (!BinaryIO::ReadByte(in, marker) || !CNASASpecie1::LoadBinary(in) ||
+        !BinaryIO::ReadDouble(in, m_tmax2) || !BinaryIO::ReadDouble(in, m_enthalpyOffset2) ||
+        !BinaryIO::ReadDoubles(in, set, NasaPolynomial::kSetSize) ||
+        !BinaryIO::ReadByte(in, marker))
+        return false;
+    m_second.SetCoefficients(set);
+    return marker == kMarker;
+}
+
+void CNASASpecie2::FormatText() const {
+    CNASASpecie1::FormatText();
+    NasaBlockReader::SetIntervalCount(m_text, 2);
+    m_text += "\n";
+    m_text += NasaBlockReader::FormatInterval(m_tmax, m_tmax2, m_enthalpyOffset2,
+                                              m_second.Coefficients());
+}
+
+int CNASASpecie2::Estimate(std::istream& in, std::ostream* log) {
+    return NasaBlockReader::Estimate(in, log, 2, g_parsed) ? kWeight : 0;
+}
+
+CGenericFactory* CNASASpecie2::Create(std::istream& in, int* error, std::ostream* log) {
+    try {
+        auto specie = std::make_unique<CNASASpecie2>();
+        specie->AssignParsed(g_parsed);
+        specie->PrepareTables();
+        SeekBlockEnd(in, g_parsed.end);
+        if (error) *error = 0;
+        return specie.release();
+    } catch (const std::exception&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
+
+CGenericFactory* CNASASpecie2::Load(std::istream& in, std::ostream* log) {
+    return LoadRecord<CNASASpecie2>(in, log);
+}
+
+const std::string& CNASASpecie2::Describe() {
+    static const std::string text = "Specie (NASA with two temperature intervals)";
+    return text;
+}
