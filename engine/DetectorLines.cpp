@@ -1,5 +1,7 @@
 #include "engine/DetectorLines.h"
 
+#include "species/TextLine.h"
+
 namespace {
 bool IsWhite(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -17,7 +19,7 @@ bool DetectorLines::IsBlank(std::string_view line) {
 }
 
 bool DetectorLines::IsEndLine(std::string_view line) {
-    line = line.substr(0, line.find_first_of("!/"));
+    line = line.substr(0, FindFirstOf(line, "!/"));
     std::size_t i = 0;
     while (i < line.size() && IsWhite(line[i])) ++i;
     if (line.size() - i < 3) return false;

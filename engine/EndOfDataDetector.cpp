@@ -14,7 +14,7 @@ int EndOfDataDetector::Estimate(std::istream& in, std::ostream* log) {
     // Only a line whose first word is END can end the data; most lines are ruled out by their
     // first character without reading them.
     if (c != 'E' && c != 'e' && c != ' ' && c != '\t') return 0;
-    std::string line;
+    thread_local std::string line;  // reused: read at nearly every block
     if (!ReadTextLine(in, line) || !DetectorLines::IsEndLine(line)) return 0;
     if (log) *log << "End of data detected.\n";
     return 100000;

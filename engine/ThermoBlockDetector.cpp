@@ -38,7 +38,7 @@ int CountNumbers(std::string_view line) {
 int ThermoBlockDetector::Estimate(std::istream& in, std::ostream* log) {
     if (!in.good()) return 0;
     StreamRewindGuard guard(in);
-    std::string line;
+    thread_local std::string line;  // reused: read at every block
     if (!ReadTextLine(in, line)) return 0;
     const std::size_t cut =
         std::find_if(line.begin(), line.end(), DetectorLines::IsCommentCharacter) - line.begin();

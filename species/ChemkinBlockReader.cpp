@@ -31,11 +31,8 @@ bool ChemkinBlockReader::ReadLine(std::istream& in, std::string& line, std::ostr
     }
     for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab))
         line[tab] = ' ';
-    std::size_t cut = line.size();
-    for (char c : {'!', '#', '\r'})
-        if (const void* at = std::memchr(line.data(), c, cut))
-            cut = static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
-    if (cut < line.size()) line[cut] = '\0';
+    const std::size_t cut = FindFirstOf(line, "!#\r");
+    if (cut != std::string::npos) line[cut] = '\0';
     return true;
 }
 

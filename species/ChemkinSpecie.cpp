@@ -71,7 +71,9 @@ void CChemkinSpecie::FormatText() const {
 int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
-    std::string line1, line2, line3, line4;
+    // Kept between calls: every class reads these lines at every block, and fresh strings
+    // would cost an allocation each time.
+    thread_local std::string line1, line2, line3, line4;
     if (!Reader::ReadLine(in, line1, log, true)) return 0;
     if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
     if (!Reader::StartsLikeName(line1[0]))

@@ -25,10 +25,10 @@ bool Fail(std::ostream* log, std::string_view message) {
 }
 
 void CutAndUntab(std::string& line) {
-    const std::size_t cut = line.find_first_of(kLineCut);
+    const std::size_t cut = FindFirstOf(line, kLineCut);
     if (cut != std::string::npos) line.resize(cut);
-    for (char& c : line)
-        if (c == '\t') c = ' ';
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab))
+        line[tab] = ' ';
 }
 
 std::string_view Columns(const std::string& line, std::size_t offset, std::size_t width) {
@@ -73,7 +73,7 @@ std::string FixedInWidth(double value, int decimals, std::size_t width) {
 }  // namespace
 
 bool NasaBlockReader::IsEndMarker(std::string_view line) {
-    line = line.substr(0, line.find_first_of("!/"));
+    line = line.substr(0, FindFirstOf(line, "!/"));
     std::size_t first = 0;
     while (first < line.size() && std::isspace(static_cast<unsigned char>(line[first]))) ++first;
     std::size_t last = first;
@@ -112,8 +112,10 @@ bool NasaBlockReader::Parse(std::istream& in, int intervals, ParsedNasaBlock& bl
 
 bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlock& block,
                                   std::ostream* log) {
-    std::string lines[2];
-    std::string line;
+    // Kept between calls: every class reads these lines at every block, and fresh strings
+    // would cost an allocation each time.
+    thread_local std::string lines[2];
+    thread_local std::string line;
     for (int taken = 0; taken < 2;) {
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, "No match: Incompatible format.");
@@ -124,7 +126,7 @@ bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlo
         CutAndUntab(line);
         if (taken == 0 && !ChemkinBlockReader::StartsLikeName(line[0]))
             return Fail(log, "No match: Specie name can start with letters and '*(' only.");
-        lines[taken++] = std::move(line);
+        lines[taken++].swap(line);
     }
     const std::string& line1 = lines[0];
     const std::string& line2 = lines[1];
@@ -162,8 +164,8 @@ bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlo
 
 bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
                                     ParsedNasaBlock& block, std::ostream* log) {
-    std::string lines[3];
-    std::string line;
+    thread_local std::string lines[3];
+    thread_local std::string line;
     for (int taken = 0; taken < 3;) {
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, IntervalWord(intervals) +
@@ -186,7 +188,7 @@ bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
                     return Fail(log, "No match: Unsupported polynomial detected.");
             }
         }
-        lines[taken++] = std::move(line);
+        lines[taken++].swap(line);
     }
 
     const double tlow = ParseDouble(Columns(lines[0], 1, 10));

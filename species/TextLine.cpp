@@ -1,5 +1,7 @@
 #include "species/TextLine.h"
 
+#include <cstring>
+
 bool ReadTextLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
@@ -18,4 +20,12 @@ void SeekBlockEnd(std::istream& in, std::streampos end) {
     }
     in.seekg(0, std::ios::end);
     in.setstate(std::ios::eofbit);
+}
+
+std::size_t FindFirstOf(std::string_view text, std::string_view chars) {
+    std::size_t first = text.size();
+    for (char c : chars)
+        if (const void* at = std::memchr(text.data(), c, first))
+            first = static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+    return first == text.size() ? std::string_view::npos : first;
 }

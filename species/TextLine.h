@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 /// @brief Longest line the readers keep; longer lines are cut (the rest is consumed).
 constexpr std::size_t kMaxLineLength = 1023;
@@ -9,6 +10,10 @@ constexpr std::size_t kMaxLineLength = 1023;
 /// @brief Reads up to and including the next line feed (not stored), keeping at most
 /// kMaxLineLength characters. False when nothing could be read.
 bool ReadTextLine(std::istream& in, std::string& line);
+
+/// @brief Position of the first of @p chars in @p text, or npos. Much faster than
+/// find_first_of for the few characters the readers cut lines at.
+std::size_t FindFirstOf(std::string_view text, std::string_view chars);
 
 /// @brief Where a block just read ends, for a later SeekBlockEnd; -1 when the block ran to the
 /// end of the stream (the stream is then no longer good and cannot tell its position).
