@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/SpeciesDBEx.h"
+#include "species/ChemkinSpecie.h"
+#include "species/NumberText.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs morvane-cli with @p arguments (already quoted for the shell).
+CliRun Cli(const std::string& arguments) {
+    const std::string errFile =
+        (std::filesystem::temp_directory_path() / ("morvane-cli-err-" + std::to_string(::getpid())))
+            .string();
+    const std::string command = std::string(MORVANE_CLI) + " " + arguments + " 2>" + errFile;
+    CliRun run{-1, "", ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::filesystem::remove(errFile);
+    return run;
+}
+
+const std::string kDemo = MORVANE_SAMPLES_DIR "/demo.dat";
+const std::string kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
+
+}  // namespace
+
+TEST(Cli, ExitStatusesFollowTheUnixManner) {
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* err;  // expected in stderr
+    };
+    const Case cases[] = {
+        {"", 2, "Usage: morvane-cli"},
+        {"--help", 0, ""},
+        {"frobnicate", 2, "unknown command frobnicate"},
+        {"list --help", 0, ""},
+        {"list", 2, "expected one FILE"},
+        {"list --bogus " + kDemo, 2, "unknown option --bogus"},
+        {"list /nonexistent/db.dat", 1, "CSpeciesDBEx: Stream I/O error occured"},
+        {"eval --T 300,abc " + kDemo, 2, "--T takes positive temperatures"},
+        {"eval --T -5 " + kDemo, 2, "--T takes positive temperatures"},
+        {"eval --species XYZ " + kDemo, 1, "no species XYZ"},
+        {"info --log-mode loud " + kDemo, 2, "--log-mode must be"},
+        {"convert " + kDemo + " " + kDemo + " --to thermo", 2, "will not overwrite"},
+        {"convert " + kDemo + " /tmp/x --to pdf", 2, "--to must be"},
+        {"info " + std::string(MORVANE_SAMPLES_DIR), 1, "CSpeciesDBEx: Stream I/O error occured"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.arguments << "\n" << run.err;
+    }
+}
+
+TEST(Cli, ConvertsAndTellsHowAFileLoaded) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("morvane-cli-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string image = (dir / "demo.bin").string();
+    const std::string log = (dir / "load.log").string();
+    EXPECT_EQ(Cli("convert " + kDemo + " " + image + " --to binary").status, 0);
+    const CliRun info = Cli("info --log " + log + " " + image);
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("Loaded as: binary image\nSpecies: 9\n"), std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("  7\tSpecie (Chemkin-II with two temperature intervals)\n"),
+              std::string::npos);
+    std::ifstream logFile(log);
+    std::string firstLine;
+    std::getline(logFile, firstLine);
+    EXPECT_EQ(
+        firstLine,
+        "Match found. Object created: \"Specie (Chemkin-II with two temperature intervals)\"");
+
+    const CliRun tsv = Cli("list --tsv " + image);
+    EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
+              "Name\tClass\tPhase\tCharge\tTmin\tTmax\tH298\tWeight\tFormula\tComment");
+    EXPECT_NE(tsv.out.find(
+                  "\nO2-\tSpecie (Chemkin-II with two temperature intervals)\tGas\t1\t300\t5000\t"),
+              std::string::npos)
+        << tsv.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, RawEvaluationAgreesWithTheFormulas) {
+    if (!std::filesystem::exists(kGri)) GTEST_SKIP() << "public databases not present";
+    const CliRun run = Cli("eval --raw --T 250,1000,2999.5 " + kGri);
+    ASSERT_EQ(run.status, 0) << run.err;
+    CSpeciesDBEx db;
+    ASSERT_EQ(db.LoadFromText(kGri, nullptr), 0);
+
+    std::istringstream rows(run.out);
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line, "name\tT\tCpR\tHRT\tSR\tMinusGRT");
+    int checked = 0;
+    while (std::getline(rows, line)) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
+        ASSERT_EQ(f.size(), 6u) << line;
+        const auto* s = dynamic_cast<const CChemkinSpecie*>(db.FindSpecie(f[0]));
+        ASSERT_NE(s, nullptr) << f[0];
+        const double t = ParseDouble(f[1]);
+        const double* a =
+            t < s->GetCommonTemperature() ? s->GetCoefficients() : s->GetUpperCoefficients();
+        const double lnT = std::log(t);
+        const double cp[] = {a[0], a[1] * t, a[2] * t * t, a[3] * t * t * t, a[4] * t * t * t * t};
+        const double h[] = {
+            a[0],    a[1] * t / 2, a[2] * t * t / 3, a[3] * t * t * t / 4, a[4] * t * t * t * t / 5,
+            a[5] / t};
+        const double sr[] = {
+            a[0] * lnT, a[1] * t, a[2] * t * t / 2, a[3] * t * t * t / 3, a[4] * t * t * t * t / 4,
+            a[6]};
+        auto expectNear = [&](const std::string& text, const double* terms, int n) {
+            double sum = 0, scale = 0;
+            for (int i = 0; i < n; ++i) sum += terms[i], scale += std::fabs(terms[i]);
+            EXPECT_LE(std::fabs(ParseDouble(text) - sum), 1e-12 * scale) << line;
+        };
+        expectNear(f[2], cp, 5);
+        expectNear(f[3], h, 6);
+        expectNear(f[4], sr, 6);
+        EXPECT_NEAR(ParseDouble(f[5]), ParseDouble(f[4]) - ParseDouble(f[3]),
+                    1e-11 * std::fabs(ParseDouble(f[4])));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 53 * 3);
+}
