@@ -12,11 +12,12 @@ SpeciesColourFile::Contents SpeciesColourFile::Read(std::istream& in) {
     Contents contents;
     std::string name;
     for (;;) {
-        std::int32_t length;
-        if (!BinaryIO::ReadInt32(in, length)) {
-            contents.clean = in.gcount() == 0;
+        if (in.peek() == std::char_traits<char>::eof()) {
+            contents.clean = !in.bad();
             break;
         }
+        std::int32_t length;
+        if (!BinaryIO::ReadInt32(in, length)) break;
         if (length < 0 || length > kMaxNameLength) break;
         name.resize(static_cast<std::size_t>(length));
         std::uint32_t colour;

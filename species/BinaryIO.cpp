@@ -12,9 +12,18 @@ void WriteLittleEndian(std::ostream& out, std::uint64_t value, int bytes) {
     out.write(buffer, bytes);
 }
 
+// Straight from the stream's buffer: records are many small fields, and a formatted read per
+// field (sentry, checks) would cost more than the copy.
+bool ReadRaw(std::istream& in, char* buffer, std::streamsize bytes) {
+    if (!in.good()) return false;
+    if (in.rdbuf()->sgetn(buffer, bytes) == bytes) return true;
+    in.setstate(std::ios::eofbit | std::ios::failbit);
+    return false;
+}
+
 bool ReadLittleEndian(std::istream& in, std::uint64_t& value, int bytes) {
     unsigned char buffer[8];
-    if (!in.read(reinterpret_cast<char*>(buffer), bytes)) return false;
+    if (!ReadRaw(in, reinterpret_cast<char*>(buffer), bytes)) return false;
     value = 0;
     for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
     return true;
@@ -91,7 +100,7 @@ bool BinaryIO::ReadText(std::istream& in, std::string& text) {
     std::uint32_t length;
     if (!ReadUInt32(in, length) || length > kMaxBinaryTextLength) return false;
     text.resize(length);
-    return length == 0 || static_cast<bool>(in.read(text.data(), length));
+    return length == 0 || ReadRaw(in, text.data(), length);
 }
 
 bool BinaryIO::ReadComposition(std::istream& in, Composition& composition) {
