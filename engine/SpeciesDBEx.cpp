@@ -198,6 +198,7 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
     Clear();
     m_source = source;
     bool warned = false;
+    std::streampos lastWarning = -2;
     int error = 0;
     for (;;) {
         if (CSpecie* specie = CreateSpecie(in, &error, log)) {
@@ -212,6 +213,13 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
         }
         if (error == 0) continue;
         if (error == ERR_WARNING) {
+            // A class that warns without moving on would warn forever.
+            const std::streampos here = in.good() ? in.tellg() : std::streampos(-1);
+            if (here == lastWarning) {
+                Reindex();
+                return CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+            }
+            lastWarning = here;
             warned = true;
             error = 0;
             continue;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// @brief The application settings a document reads at every load.
+struct DocumentSettings {
+    /// 0 Disable, 1 Normal, 2 Debug.
+    int logMode = 1;
+    /// 1: after a load, record whether the log should be shown.
+    int autoShowDebugWindow = 1;
+    /// 0 "Always", 1 "When error detect".
+    int showWindowMode = 1;
+    /// Folder of the species colour files.
+    std::string colorsDir;
+    /// Per-user data folder that receives the THERMO copies of text-loaded files.
+    std::string dataDir;
+};

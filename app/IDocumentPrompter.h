@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+/// @brief What a save asks the user: where, in which format, which species.
+struct SaveRequest {
+    enum FileType : int { TYPE_TEXT = 1, TYPE_BINARY = 2, TYPE_CHEMKIN = 4 };
+    enum Range : int { RANGE_ALL = 8, RANGE_SELECTED = 16, RANGE_FILTERED = 32 };
+    std::string path;
+    int fileType = TYPE_TEXT;
+    int range = RANGE_ALL;
+};
+
+/// @brief Every question and notice of a document's load and save.
+///
+/// The load asks from its own thread; the viewer answers with real dialogs on the user-interface
+/// thread while the load thread waits, and tests answer directly.
+class IDocumentPrompter {
+public:
+    enum LoadErrorAnswer : int { ANSWER_ABORT, ANSWER_RETRY, ANSWER_IGNORE };
+    enum Icon : int { ICON_INFORMATION, ICON_WARNING, ICON_ERROR };
+
+    virtual ~IDocumentPrompter() = default;
+
+    /// @brief Shows the small wait window with @p text, or changes its text.
+    virtual void ShowProgress(const std::string& text) = 0;
+    virtual void HideProgress() = 0;
+    /// @brief The Abort/Retry/Ignore box after a failed text load, caption "Warning".
+    virtual LoadErrorAnswer AskLoadError(const std::string& text) = 0;
+    /// @brief A box with an OK button.
+    virtual void ShowMessage(const std::string& text, const std::string& caption, Icon icon) = 0;
+    /// @brief The save dialog; false when cancelled.
+    virtual bool AskSaveTarget(SaveRequest& request) = 0;
+};

@@ -1,0 +1,317 @@
+#include "app/MorvaneDoc.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "engine/SpeciesColourFile.h"
+#include "species/GenericFactory.h"
+
+namespace {
+
+const char kPleaseWait[] = "Please wait while database is being loaded...";
+const char kSmartLoading[] = "Smart loading...";
+const char kSeparator[] = "\n---------------------------------------------------------------\n";
+const char kWarningCaption[] = "Warning";
+constexpr int kWarningCode = 1007;
+
+std::mutex g_settingsMutex;
+DocumentSettings g_settings;
+
+// Base name of a path: its file name cut before the first '.' ("therm.new.dat" gives "therm").
+std::string BaseName(const std::string& path) {
+    const std::string file = std::filesystem::path(path).filename().string();
+    return file.substr(0, file.find('.'));
+}
+
+std::string JoinPath(const std::string& folder, const std::string& file) {
+    return (std::filesystem::path(folder) / file).string();
+}
+
+}  // namespace
+
+const std::uint32_t CMorvaneDoc::kPalette[18] = {
+    0x0000FF, 0xA52A2A, 0x00008B, 0x008B8B, 0xB8860B, 0xA9A9A9, 0x006400, 0xBDB76B, 0x556B2F,
+    0x8B008B, 0xFF8C00, 0x9932CC, 0x8D0000, 0xE9967A, 0x8FBC8F, 0x483D8B, 0x000000, 0x000000,
+};
+
+CMorvaneDoc::CMorvaneDoc(IDocumentPrompter& prompter, QObject* parent)
+    : QObject(parent), m_prompter(prompter) {}
+
+CMorvaneDoc::~CMorvaneDoc() {
+    if (m_loadThread.joinable()) m_loadThread.join();
+}
+
+void CMorvaneDoc::SetSettings(const DocumentSettings& settings) {
+    std::lock_guard<std::mutex> lock(g_settingsMutex);
+    g_settings = settings;
+}
+
+DocumentSettings CMorvaneDoc::Settings() {
+    std::lock_guard<std::mutex> lock(g_settingsMutex);
+    return g_settings;
+}
+
+bool CMorvaneDoc::OnNewDocument() {
+    static std::atomic<bool> first{true};
+    return !first.exchange(false);
+}
+
+void CMorvaneDoc::UpdateAllViews(const PlotHint& hint) {
+    emit Update(hint);
+}
+
+void CMorvaneDoc::DeleteContents() {
+    // The selection goes with the entries it refers to.
+    m_selection.clear();
+    m_database.Clear();
+    PlotHint hint;
+    hint.code = HINT_CONTENTS_CLEARED;
+    UpdateAllViews(hint);
+}
+
+bool CMorvaneDoc::IsLoading() const {
+    return m_loadThread.joinable() && !m_threadDone;
+}
+
+void CMorvaneDoc::JoinFinishedLoad() {
+    if (m_loadThread.joinable() && m_threadDone) m_loadThread.join();
+}
+
+bool CMorvaneDoc::IsLoaded() {
+    if (m_loadThread.joinable() && m_threadDone) {
+        m_loadThread.join();
+        m_loaded = 1;
+    }
+    return m_loaded != 0;
+}
+
+bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
+    if (IsLoading()) return false;
+    JoinFinishedLoad();
+    if (!std::ifstream(path, std::ios::binary)) {
+        m_prompter.ShowMessage("Cannot open " + path + ": " + std::strerror(errno) + ".", "Morvane",
+                               IDocumentPrompter::ICON_ERROR);
+        return false;
+    }
+    DeleteContents();
+    m_loaded = 0;
+    ChangeSelectionMode(m_selectionMode);
+    m_path = path;
+    m_threadDone = false;
+    m_loadThread = std::thread(&CMorvaneDoc::LoadThread, this, path);
+    emit LoadStarted();
+    m_title = std::filesystem::path(path).filename().string().substr(0, 260);
+    ChangeSelectionMode(1);
+    return true;
+}
+
+bool CMorvaneDoc::OnReload() {
+    return OnOpenDocument(m_database.GetSource());
+}
+
+void CMorvaneDoc::LoadThread(std::string path) {
+    m_prompter.ShowProgress(kPleaseWait);
+    LoadDatabase(path, false);
+    m_prompter.ShowProgress(kPleaseWait);
+    PrepareSideFiles();
+    m_prompter.ShowProgress(kPleaseWait);
+    InitSpeciesColours();
+    m_prompter.HideProgress();
+    m_threadDone = true;
+}
+
+int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
+    const DocumentSettings settings = Settings();
+    m_log.clear();
+    m_log << "Opening file : " << path << "...";
+    if (!std::filesystem::exists(path)) {
+        m_log << "FAILED!\n" << kSeparator;
+        return 0;
+    }
+    m_log << "OK!\n" << kSeparator << "Try loading as binary image...\n";
+
+    int err;
+    {
+        // Log level and smart loading are the engine's process-wide state: set them inside the
+        // lock, so that another document's load cannot change them half-way.
+        std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+        CGenericFactory::LogMode = settings.logMode;
+        m_loadedAsText = 0;
+        err = m_database.LoadFromImage(path, &m_log);
+        if (err != 0) {
+            m_log << "FAILED!\n" << kSeparator << "Try reading data as ASCII stream...\n";
+            m_loadedAsText = 1;
+            CGenericFactory::SkipUnrecognisedLines = smart;
+            err = m_database.LoadFromText(path, &m_log);
+            CGenericFactory::SkipUnrecognisedLines = false;
+        }
+    }
+
+    if (err == 0) {
+        m_log << kSeparator << "Loading is complete\n"
+              << "Species readed from data base: " << m_database.GetCount() << '\n';
+    } else if (err == kWarningCode) {
+        const std::string text =
+            "At least one warning detected while loading species database.\nSpecie list could be "
+            "incomplete. See log file for details.";
+        m_log << text;
+        m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
+    } else {
+        const std::string text =
+            "The following error has occured while processing data file:\n\t " +
+            CGenericFactory::GetErrorText(err) +
+            "\nSpecie list could be incomplete.\nDo you wish to try smart "
+            "loading regime?\n";
+        m_log << text;
+        m_prompter.HideProgress();
+        switch (m_prompter.AskLoadError(text)) {
+            case IDocumentPrompter::ANSWER_ABORT:
+                m_database.Clear();
+                return err;
+            case IDocumentPrompter::ANSWER_RETRY:
+                m_prompter.ShowProgress(kSmartLoading);
+                return LoadDatabase(path, true);
+            case IDocumentPrompter::ANSWER_IGNORE:
+                m_prompter.ShowProgress(kSmartLoading);
+                break;
+        }
+    }
+
+    m_textCopy = path;
+    if (settings.autoShowDebugWindow) m_showLog = settings.showWindowMode == 0 || err != 0;
+    return err;
+}
+
+void CMorvaneDoc::PrepareSideFiles() {
+    const DocumentSettings settings = Settings();
+    const std::string base = BaseName(m_path);
+    std::error_code ignored;
+    std::filesystem::create_directories(settings.colorsDir, ignored);
+    m_colourFile = JoinPath(settings.colorsDir, base + ".scl");
+    if (m_loadedAsText) {
+        std::filesystem::create_directories(settings.dataDir, ignored);
+        m_textCopy = JoinPath(settings.dataDir, base + ".thdb");
+        m_database.SaveToFile(m_textCopy, FORMAT_THERMO_TEXT, nullptr);
+    }
+}
+
+void CMorvaneDoc::InitSpeciesColours() {
+    SpeciesColourFile::Contents stored = SpeciesColourFile::Read(m_colourFile);
+    // A file that does not read to its end cleanly may be damaged throughout: start afresh.
+    if (!stored.clean) stored.colours.clear();
+    std::size_t k = 0;
+    for (int i = 0; i < m_database.GetCount(); ++i) {
+        const std::string& name = m_database.GetEntry(i).species->GetName();
+        auto it = stored.colours.find(name);
+        if (it != stored.colours.end()) {
+            m_database.SetColour(i, it->second);
+        } else {
+            m_database.SetColour(i, kPalette[k]);
+            stored.colours.emplace(name, kPalette[k]);
+        }
+        k = (k + 1) % 18;
+    }
+}
+
+void CMorvaneDoc::OnCloseDocument() {
+    if (IsLoading() || m_colourFile.empty()) return;
+    JoinFinishedLoad();
+    std::vector<std::pair<std::string, std::uint32_t>> records;
+    records.reserve(static_cast<std::size_t>(m_database.GetCount()));
+    for (int i = 0; i < m_database.GetCount(); ++i) {
+        const SpeciesEntry& entry = m_database.GetEntry(i);
+        records.emplace_back(entry.species->GetName(), entry.colour);
+    }
+    SpeciesColourFile::Write(m_colourFile, records);
+}
+
+bool CMorvaneDoc::OnSaveDatabase(const std::vector<int>& filteredOrdinals) {
+    if (IsLoading()) return false;
+    SaveRequest request;
+    if (!m_prompter.AskSaveTarget(request)) return false;
+    return SaveDatabase(request, filteredOrdinals);
+}
+
+bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
+                               const std::vector<int>& filteredOrdinals) {
+    if (IsLoading()) return false;
+    const int format = request.fileType == SaveRequest::TYPE_BINARY    ? FORMAT_BINARY_IMAGE
+                       : request.fileType == SaveRequest::TYPE_CHEMKIN ? FORMAT_CHEMKIN_INPUT
+                                                                       : FORMAT_THERMO_TEXT;
+    CSpeciesDBEx part;
+    const CSpeciesDBEx* toSave = &m_database;
+    if (request.range == SaveRequest::RANGE_SELECTED) {
+        for (const auto& [identifier, entry] : m_selection) part.AddCopy(*entry);
+        if (part.GetCount() == 0) {
+            m_prompter.ShowMessage("No selected species found!", "Save information",
+                                   IDocumentPrompter::ICON_INFORMATION);
+            return false;
+        }
+        toSave = &part;
+    } else if (request.range == SaveRequest::RANGE_FILTERED) {
+        for (int ordinal : filteredOrdinals)
+            if (ordinal >= 0 && ordinal < m_database.GetCount())
+                part.AddCopy(m_database.GetEntry(ordinal));
+        toSave = &part;
+    }
+    // A save that failed is said so, and the document keeps what it shows: reopening a file that
+    // was not written would empty it.
+    const int code = const_cast<CSpeciesDBEx*>(toSave)->SaveToFile(request.path, format, nullptr);
+    if (code != 0) {
+        m_prompter.ShowMessage(
+            "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),
+            "Save database", IDocumentPrompter::ICON_ERROR);
+        return false;
+    }
+    if (format != FORMAT_CHEMKIN_INPUT) {
+        DeleteContents();
+        OnOpenDocument(request.path);
+    }
+    return true;
+}
+
+void CMorvaneDoc::SelectSpecies(const SpeciesEntry& entry) {
+    if (!m_selection.emplace(entry.identifier, &entry).second) return;
+    PlotHint hint;
+    hint.code = HINT_SPECIE_SELECTED;
+    hint.entry = &entry;
+    hint.temperature = m_temperature;
+    UpdateAllViews(hint);
+}
+
+void CMorvaneDoc::DeselectSpecies(const SpeciesEntry& entry) {
+    if (m_selection.erase(entry.identifier) == 0) return;
+    PlotHint hint;
+    hint.code = HINT_SPECIE_DESELECTED;
+    hint.entry = &entry;
+    UpdateAllViews(hint);
+}
+
+void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, bool notify) {
+    m_temperature = t == 0.0 ? 298.15 : t;
+    if (!notify) return;
+    PlotHint hint;
+    if (m_selectionMode == 1) {
+        if (!identifier && !m_selection.empty()) identifier = m_selection.begin()->first;
+        auto it = m_selection.find(identifier);
+        hint.code = HINT_TEMPERATURE;
+        hint.identifier = identifier;
+        hint.entry = it == m_selection.end() ? nullptr : it->second;
+        hint.temperature = m_temperature;
+    } else {
+        hint.code = HINT_FLASH;
+        hint.identifier = identifier;
+    }
+    UpdateAllViews(hint);
+}
+
+void CMorvaneDoc::ChangeSelectionMode(int mode) {
+    m_selectionMode = mode;
+    PlotHint hint;
+    hint.code = HINT_SELECTION_MODE;
+    hint.selectionMode = mode;
+    UpdateAllViews(hint);
+}

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "FakePrompter.h"
+#include "app/MorvaneDoc.h"
+#include "engine/MemoryInputStream.h"
+#include "engine/SpeciesColourFile.h"
+#include "species/GenericFactory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Block(const std::string& name) {
+    std::string line1 =
+        "                  T 1/99C   1H   4          G   300.000  5000.000 1000.00      1";
+    line1.replace(0, name.size(), name);
+    return line1 +
+           "\n+1.80000000E+00+9.50000000E-03-3.30000000E-06+5.20000000E-10-3.00000000E-14    2\n"
+           "-1.07060000E+04+1.55000000E+01+4.20000000E+00-3.00000000E-03+3.00000000E-05    3\n"
+           "-2.50000000E-08+7.00000000E-12-1.02000000E+04-9.70000000E-01                   4\n";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class Document : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("morvane-doc-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "files");
+        DocumentSettings settings;
+        settings.logMode = LOG_NORMAL;
+        settings.autoShowDebugWindow = 1;
+        settings.showWindowMode = 1;
+        settings.colorsDir = (m_dir / "Colors").string();
+        settings.dataDir = (m_dir / "data").string();
+        CMorvaneDoc::SetSettings(settings);
+        m_doc = std::make_unique<CMorvaneDoc>(m_prompter);
+        QObject::connect(m_doc.get(), &CMorvaneDoc::Update,
+                         [this](const PlotHint& hint) { m_hints.push_back(hint); });
+    }
+    void TearDown() override {
+        m_doc.reset();
+        fs::remove_all(m_dir);
+    }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const std::string path = (m_dir / "files" / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    // Opens and waits for the load thread, as the window's timer would.
+    bool OpenAndWait(const std::string& path) {
+        if (!m_doc->OnOpenDocument(path)) return false;
+        return WaitLoaded();
+    }
+    bool WaitLoaded() {
+        for (int i = 0; i < 2000 && !m_doc->IsLoaded(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return m_doc->IsLoaded();
+    }
+    std::vector<int> HintCodes() const {
+        std::vector<int> codes;
+        for (const PlotHint& h : m_hints) codes.push_back(h.code);
+        return codes;
+    }
+
+    fs::path m_dir;
+    FakePrompter m_prompter;
+    std::unique_ptr<CMorvaneDoc> m_doc;
+    std::vector<PlotHint> m_hints;
+};
+
+const std::string kSeparator(63, '-');
+
+}  // namespace
+
+TEST_F(Document, TextLoadLogsEachStepAndWritesTheSideFiles) {
+    const std::string path = Write("a.b.c.dat", Block("CH4") + Block("O2") + "END\n");
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 2);
+    EXPECT_TRUE(m_doc->IsLoadedAsText());
+    EXPECT_EQ(Lines(m_doc->GetLogText()),
+              (std::vector<std::string>{
+                  "Opening file : " + path + "...OK!",
+                  "",
+                  kSeparator,
+                  "Try loading as binary image...",
+                  "CSpeciesDBEx: Invalid stream has been provided",
+                  "FAILED!",
+                  "",
+                  kSeparator,
+                  "Try reading data as ASCII stream...",
+                  "Unit created: \"Specie (Chemkin-II with two temperature intervals)\"",
+                  "\tSpecie name: \"CH4\"",
+                  "Unit created: \"Specie (Chemkin-II with two temperature intervals)\"",
+                  "\tSpecie name: \"O2\"",
+                  "",
+                  kSeparator,
+                  "Loading is complete",
+                  "Species readed from data base: 2",
+              }));
+    EXPECT_EQ(m_doc->GetColourFilePath(), (m_dir / "Colors" / "a.scl").string());
+    EXPECT_EQ(m_doc->GetTextCopyPath(), (m_dir / "data" / "a.thdb").string());
+    CSpeciesDBEx copy;
+    EXPECT_EQ(copy.LoadFromText(m_doc->GetTextCopyPath(), nullptr), 0);
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_EQ(m_prompter.progress.front(), "Please wait while database is being loaded...");
+    EXPECT_EQ(m_prompter.progress.back(), "(hidden)");
+    EXPECT_FALSE(m_doc->GetShowLog());
+    EXPECT_EQ(m_doc->GetTitle(), "a.b.c.dat");
+}
+
+TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
+    CSpeciesDBEx db;
+    std::istringstream text(Block("CH4"));
+    ASSERT_EQ(db.LoadFromTextStream(text, "x", nullptr), 0);
+    const std::string path = (m_dir / "files" / "image.bin").string();
+    ASSERT_EQ(db.SaveToFile(path, FORMAT_BINARY_IMAGE, nullptr), 0);
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 1);
+    EXPECT_FALSE(m_doc->IsLoadedAsText());
+    EXPECT_EQ(m_doc->GetTextCopyPath(), path);
+    EXPECT_FALSE(fs::exists(m_dir / "data" / "image.thdb"));
+    EXPECT_EQ(
+        Lines(m_doc->GetLogText()),
+        (std::vector<std::string>{
+            "Opening file : " + path + "...OK!", "", kSeparator, "Try loading as binary image...",
+            "Match found. Object created: \"Specie (Chemkin-II with two temperature "
+            "intervals)\"",
+            "", kSeparator, "Loading is complete", "Species readed from data base: 1"}));
+}
+
+TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
+    const std::string path = Write("bad.dat", Block("A") + "garbage\n" + Block("B"));
+    const std::string question =
+        "The following error has occured while processing data file:\n\t CGenericFactory: No "
+        "compatible data found in the stream\nSpecie list could be incomplete.\nDo you wish to "
+        "try smart loading regime?\n";
+    struct Case {
+        IDocumentPrompter::LoadErrorAnswer answer;
+        int species;
+    };
+    for (const Case c :
+         {Case{IDocumentPrompter::ANSWER_ABORT, 0}, Case{IDocumentPrompter::ANSWER_RETRY, 2},
+          Case{IDocumentPrompter::ANSWER_IGNORE, 1}}) {
+        m_prompter.loadErrors.clear();
+        m_prompter.progress.clear();
+        m_prompter.loadErrorAnswers = {c.answer};
+        ASSERT_TRUE(OpenAndWait(path));
+        EXPECT_EQ(m_doc->GetDatabase().GetCount(), c.species) << c.answer;
+        ASSERT_EQ(m_prompter.loadErrors.size(), 1u);
+        EXPECT_EQ(m_prompter.loadErrors[0], question);
+        // Shown when the load ended in an error that was let stand.
+        EXPECT_EQ(m_doc->GetShowLog(), c.answer == IDocumentPrompter::ANSWER_IGNORE);
+        if (c.answer != IDocumentPrompter::ANSWER_ABORT) {
+            EXPECT_NE(std::find(m_prompter.progress.begin(), m_prompter.progress.end(),
+                                "Smart loading..."),
+                      m_prompter.progress.end());
+        }
+        EXPECT_FALSE(CGenericFactory::SkipUnrecognisedLines);
+    }
+    // The log grows over every load of the document.
+    const std::string log = m_doc->GetLogText();
+    std::size_t opened = 0;
+    for (std::size_t at = 0; (at = log.find("Opening file : ", at)) != std::string::npos; ++at)
+        ++opened;
+    EXPECT_EQ(opened, 4u);  // three opens, the retry loading once more
+    EXPECT_NE(log.find("Warning! Unrecognized source line has been skipped:\ngarbage\n"),
+              std::string::npos);
+}
+
+TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += Block("S" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    const std::string path = Write("twenty.dat", text);
+    ASSERT_TRUE(OpenAndWait(path));
+    const CSpeciesDBEx& db = m_doc->GetDatabase();
+    ASSERT_EQ(db.GetCount(), 20);
+    EXPECT_EQ(db.GetEntry(0).colour, 0x0000FFu);
+    EXPECT_EQ(db.GetEntry(1).colour, 0xA52A2Au);
+    EXPECT_EQ(db.GetEntry(18).colour, 0x0000FFu);
+
+    m_doc->GetDatabase().SetColour(1, 0x123456);
+    m_doc->OnCloseDocument();
+    // A new species takes the palette colour of its position; the others keep theirs.
+    Write("twenty.dat", Block("NEW") + text);
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(db.GetEntry(db.FindOrdinal("NEW", nullptr)).colour, CMorvaneDoc::kPalette[0]);
+    EXPECT_EQ(db.GetEntry(db.FindOrdinal("S01", nullptr)).colour, 0x123456u);
+
+    // A damaged colour file counts as absent.
+    std::ofstream(m_doc->GetColourFilePath(), std::ios::binary | std::ios::app) << "\x05";
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(db.GetEntry(db.FindOrdinal("S01", nullptr)).colour, CMorvaneDoc::kPalette[2]);
+}
+
+TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
+    ASSERT_TRUE(OpenAndWait(Write("two.dat", Block("A") + Block("B"))));
+    EXPECT_EQ(HintCodes(),
+              (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE, HINT_SELECTION_MODE}));
+    EXPECT_EQ(m_hints[1].selectionMode, 0);
+    EXPECT_EQ(m_hints[2].selectionMode, 1);
+    m_hints.clear();
+
+    const SpeciesEntry& a = m_doc->GetDatabase().GetEntry(0);
+    const SpeciesEntry& b = m_doc->GetDatabase().GetEntry(1);
+    m_doc->SetCurrentTemperature(0, nullptr, false);
+    EXPECT_EQ(m_doc->GetCurrentTemperature(), 298.15);
+    m_doc->SetCurrentTemperature(500, nullptr, false);
+    m_doc->SelectSpecies(b);
+    m_doc->SelectSpecies(b);
+    m_doc->SelectSpecies(a);
+    m_doc->SetCurrentTemperature(600, nullptr, true);  // trace mode: the first selected
+    m_doc->ChangeSelectionMode(0);
+    m_doc->SetCurrentTemperature(700, b.identifier, true);
+    m_doc->DeselectSpecies(a);
+    m_doc->DeselectSpecies(a);
+    EXPECT_EQ(HintCodes(),
+              (std::vector<int>{HINT_SPECIE_SELECTED, HINT_SPECIE_SELECTED, HINT_TEMPERATURE,
+                                HINT_SELECTION_MODE, HINT_FLASH, HINT_SPECIE_DESELECTED}));
+    EXPECT_EQ(m_hints[0].entry, &b);
+    EXPECT_EQ(m_hints[0].temperature, 500.0);
+    EXPECT_EQ(m_hints[2].identifier, std::min(a.identifier, b.identifier));
+    EXPECT_EQ(m_hints[2].temperature, 600.0);
+    EXPECT_NE(m_hints[2].entry, nullptr);
+    EXPECT_EQ(m_hints[4].identifier, b.identifier);
+    EXPECT_EQ(m_hints[4].entry, nullptr);
+    EXPECT_EQ(m_hints[5].entry, &a);
+
+    m_doc->DeleteContents();
+    EXPECT_TRUE(m_doc->GetSelection().empty());
+    EXPECT_EQ(m_hints.back().code, HINT_CONTENTS_CLEARED);
+}
+
+TEST_F(Document, SavesEachRangeInEachFormat) {
+    const std::string path = Write("three.dat", Block("A") + Block("B") + Block("C"));
+    ASSERT_TRUE(OpenAndWait(path));
+
+    // Nothing selected: a notice, no file, the document unchanged.
+    SaveRequest selected{(m_dir / "files" / "sel.dat").string(), SaveRequest::TYPE_TEXT,
+                         SaveRequest::RANGE_SELECTED};
+    EXPECT_FALSE(m_doc->SaveDatabase(selected, {}));
+    EXPECT_EQ(m_prompter.messages.back(), "Save information: No selected species found!");
+    EXPECT_FALSE(fs::exists(selected.path));
+
+    // Chemkin input: written; the document keeps its database.
+    SaveRequest chemkin{(m_dir / "files" / "all.inp").string(), SaveRequest::TYPE_CHEMKIN,
+                        SaveRequest::RANGE_ALL};
+    EXPECT_TRUE(m_doc->SaveDatabase(chemkin, {}));
+    EXPECT_TRUE(fs::exists(chemkin.path));
+    EXPECT_EQ(m_doc->GetPath(), path);
+
+    // Filtered rows as a binary image: the document reopens the file written.
+    m_prompter.saveRequest = {(m_dir / "files" / "rows.bin").string(), SaveRequest::TYPE_BINARY,
+                              SaveRequest::RANGE_FILTERED};
+    EXPECT_TRUE(m_doc->OnSaveDatabase({2, 0}));
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(m_doc->GetPath(), m_prompter.saveRequest.path);
+    EXPECT_FALSE(m_doc->IsLoadedAsText());
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 2);
+
+    // The selection as THERMO text.
+    m_doc->SelectSpecies(m_doc->GetDatabase().GetEntry(1));
+    selected.path = (m_dir / "files" / "one.dat").string();
+    EXPECT_TRUE(m_doc->SaveDatabase(selected, {}));
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 1);
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(0).species->GetName(), "C");
+
+    // A save that cannot be written says so and keeps the document as it is.
+    SaveRequest nowhere{(m_dir / "no" / "such" / "x.dat").string(), SaveRequest::TYPE_TEXT,
+                        SaveRequest::RANGE_ALL};
+    EXPECT_FALSE(m_doc->SaveDatabase(nowhere, {}));
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 1);
+    EXPECT_NE(m_prompter.messages.back().find("Stream I/O error"), std::string::npos);
+}
+
+TEST_F(Document, ReloadAndSaveWaitForARunningLoad) {
+    // A question the load asks keeps the load running until it is answered.
+    struct SlowPrompter : FakePrompter {
+        std::atomic<bool> release{false};
+        LoadErrorAnswer AskLoadError(const std::string& text) override {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return FakePrompter::AskLoadError(text);
+        }
+    } prompter;
+    CMorvaneDoc doc(prompter);
+    const std::string path = Write("bad.dat", "garbage\n");
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.IsLoading());
+    EXPECT_FALSE(doc.CanClose());
+    EXPECT_FALSE(doc.OnReload());
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_FALSE(
+        doc.SaveDatabase({path + ".x", SaveRequest::TYPE_TEXT, SaveRequest::RANGE_ALL}, {}));
+    prompter.release = true;
+    for (int i = 0; i < 2000 && !doc.IsLoaded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(doc.IsLoaded());
+    EXPECT_TRUE(doc.CanClose());
+    EXPECT_FALSE(fs::exists(path + ".x"));
+}
+
+TEST_F(Document, FirstNewDocumentIsRefused) {
+    EXPECT_FALSE(CMorvaneDoc::OnNewDocument());
+    EXPECT_TRUE(CMorvaneDoc::OnNewDocument());
+}
+
+TEST_F(Document, MissingFileIsNotOpened) {
+    EXPECT_FALSE(m_doc->OnOpenDocument((m_dir / "missing.dat").string()));
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_NE(m_prompter.messages[0].find("No such file"), std::string::npos);
+    EXPECT_TRUE(m_hints.empty());
+}
