@@ -74,6 +74,16 @@ void CSpeciesDBEx::Insert(SpeciesEntry entry) {
     m_species.emplace_hint(m_species.end(), name, std::move(entry));
 }
 
+void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in) {
+    SpeciesEntry entry;
+    entry.species.reset(specie);
+    entry.source = source;
+    entry.fromDatabaseFile = true;
+    entry.identifier = specie;
+    Insert(std::move(entry));
+    ReportProgress(in);
+}
+
 void CSpeciesDBEx::ReportProgress(std::istream& in) const {
     constexpr std::size_t kEvery = 4096;
     if (m_progress && m_species.size() % kEvery == 0 && in.good()) m_progress(in.tellg());
@@ -202,13 +212,7 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
     int error = 0;
     for (;;) {
         if (CSpecie* specie = CreateSpecie(in, &error, log)) {
-            SpeciesEntry entry;
-            entry.species.reset(specie);
-            entry.source = source;
-            entry.fromDatabaseFile = true;
-            entry.identifier = specie;
-            Insert(std::move(entry));
-            ReportProgress(in);
+            InsertLoaded(specie, source, in);
             continue;
         }
         if (error == 0) continue;
@@ -252,13 +256,7 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
     for (; read < count; ++read) {
         CSpecie* specie = LoadSpecie(in, log);
         if (!specie) break;
-        SpeciesEntry entry;
-        entry.species.reset(specie);
-        entry.source = source;
-        entry.fromDatabaseFile = true;
-        entry.identifier = specie;
-        Insert(std::move(entry));
-        ReportProgress(in);
+        InsertLoaded(specie, source, in);
     }
     // One record short still counts as complete.
     if (count - read > 1) return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);

@@ -76,6 +76,8 @@ private:
 
     void Insert(SpeciesEntry entry);
     void ReportProgress(std::istream& in) const;
+    /// @brief Takes a species just read from @p source; it is its own identifier.
+    void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in);
     int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
 
     Map m_species;

@@ -128,17 +128,7 @@ int CNASASpecie1::Estimate(std::istream& in, std::ostream* log) {
 }
 
 CGenericFactory* CNASASpecie1::Create(std::istream& in, int* error, std::ostream* log) {
-    try {
-        auto specie = std::make_unique<CNASASpecie1>();
-        specie->AssignParsed(g_parsed);
-        specie->PrepareTables();
-        SeekBlockEnd(in, g_parsed.end);
-        if (error) *error = 0;
-        return specie.release();
-    } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
-        return nullptr;
-    }
+    return CreateRecord<CNASASpecie1>(in, error, log, g_parsed);
 }
 
 CGenericFactory* CNASASpecie1::Load(std::istream& in, std::ostream* log) {

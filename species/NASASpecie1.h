@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
+#include "species/NasaBlockReader.h"
 #include "species/NasaPolynomial.h"
 #include "species/Specie.h"
-
-struct ParsedNasaBlock;
+#include "species/TextLine.h"
 
 /// @brief A NASA polynomial block (nine numbers per interval, powers -2 to 4 of T) with one
 /// temperature interval.
@@ -72,6 +72,10 @@ protected:
     /// @brief The binary Load shared by the three NASA classes.
     template <class Record>
     static CGenericFactory* LoadRecord(std::istream& in, std::ostream* log);
+    /// @brief The Create shared by the NASA classes: a record of what the estimator parsed.
+    template <class Record>
+    static CGenericFactory* CreateRecord(std::istream& in, int* error, std::ostream* log,
+                                         const ParsedNasaBlock& parsed);
 
     /// @brief Takes the fields an estimator parsed; the weight follows from the composition.
     void AssignParsed(const ParsedNasaBlock& block);
@@ -94,6 +98,22 @@ protected:
     double m_enthalpyOffset = 0.0;
     NasaPolynomial m_first;
 };
+
+template <class Record>
+CGenericFactory* CNASASpecie1::CreateRecord(std::istream& in, int* error, std::ostream* log,
+                                            const ParsedNasaBlock& parsed) {
+    try {
+        auto specie = std::make_unique<Record>();
+        specie->AssignParsed(parsed);
+        specie->PrepareTables();
+        SeekBlockEnd(in, parsed.end);
+        if (error) *error = 0;
+        return specie.release();
+    } catch (const std::exception&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
 
 template <class Record>
 CGenericFactory* CNASASpecie1::LoadRecord(std::istream& in, std::ostream* log) {

@@ -85,17 +85,7 @@ int CNASASpecie2::Estimate(std::istream& in, std::ostream* log) {
 }
 
 CGenericFactory* CNASASpecie2::Create(std::istream& in, int* error, std::ostream* log) {
-    try {
-        auto specie = std::make_unique<CNASASpecie2>();
-        specie->AssignParsed(g_parsed);
-        specie->PrepareTables();
-        SeekBlockEnd(in, g_parsed.end);
-        if (error) *error = 0;
-        return specie.release();
-    } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
-        return nullptr;
-    }
+    return CreateRecord<CNASASpecie2>(in, error, log, g_parsed);
 }
 
 CGenericFactory* CNASASpecie2::Load(std::istream& in, std::ostream* log) {

@@ -43,6 +43,7 @@ public:
 
 protected:
     void AssignParsed(const ParsedNasaBlock& block);
+    friend class CNASASpecie1;  // its CreateRecord builds records of every NASA class
     void CopyFields(const CNASASpecie2& other);
     /// @brief The two-interval record, markers included; the three-interval record embeds it.
     void WriteRecord(std::ostream& out) const;

@@ -44,6 +44,7 @@ public:
 
 protected:
     void AssignParsed(const ParsedNasaBlock& block);
+    friend class CNASASpecie1;  // its CreateRecord builds records of every NASA class
     void CopyFields(const CNASASpecie3& other);
 
     double m_tmax3 = 0.0;
