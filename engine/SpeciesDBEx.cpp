@@ -100,19 +100,23 @@ int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
     return 0;
 }
 
-int CSpeciesDBEx::AddCopy(const SpeciesEntry& other) {
+int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
     if (m_count == 0) m_source = other.source;
     SpeciesEntry entry;
     entry.species.reset(other.species->Clone());
     entry.source = other.source;
     entry.fromDatabaseFile = m_source == other.source;
-    entry.identifier = other.identifier;
+    entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
     entry.colour = other.colour;
     const std::string name = entry.species->GetName();
     Insert(std::move(entry));
     Reindex();
     return FindOrdinal(name, nullptr);
 }
+
+int CSpeciesDBEx::AddCopy(const SpeciesEntry& other) { return InsertCopy(other, false); }
+
+int CSpeciesDBEx::AddIndependentCopy(const SpeciesEntry& other) { return InsertCopy(other, true); }
 
 CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
     if (&other == this) return *this;

@@ -51,6 +51,10 @@ public:
     /// @brief Inserts a clone of the entry's species keeping its identifier and colour; returns
     /// the ordinal of the first entry of that name.
     int AddCopy(const SpeciesEntry& entry);
+    /// @brief Inserts a clone of the entry's species as a species in its own right: the clone is
+    /// its own identifier (a pasted copy must not share the identity of its original, which may
+    /// stand in the same database). Returns the ordinal of the first entry of that name.
+    int AddIndependentCopy(const SpeciesEntry& entry);
     void SetColour(int ordinal, std::uint32_t colour);
     /// @brief The entry with that ordinal, which must be below GetCount().
     const SpeciesEntry& GetEntry(int ordinal) const;
@@ -75,6 +79,7 @@ private:
     using Map = std::multimap<std::string, SpeciesEntry, UpperCaseLess>;
 
     void Insert(SpeciesEntry entry);
+    int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier.
     void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/IUserDialogs.h"
+
+/// @brief The real dialogs of the desktop.
+class QtUserDialogs : public IUserDialogs {
+public:
+    void Message(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
+    bool Question(QWidget* parent, const QString& caption, const QString& text) override;
+    Answer AbortRetryIgnore(QWidget* parent, const QString& caption, const QString& text) override;
+    QStringList OpenFileNames(QWidget* parent, const QString& title,
+                              const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         QString* selectedFilter) override;
+    QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) override;
+    QColor Colour(QWidget* parent, const QColor& initial) override;
+};

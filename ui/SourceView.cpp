@@ -1,0 +1,52 @@
+#include "ui/SourceView.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "app/MorvaneDoc.h"
+
+CSourceView::CSourceView(CMorvaneDoc& document, QWidget* parent)
+    : QPlainTextEdit(parent), m_document(document) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(10);
+    setFont(font);
+    connect(&m_document, &CMorvaneDoc::Update, this, &CSourceView::OnUpdate);
+}
+
+void CSourceView::OnUpdate(const PlotHint& hint) {
+    if (hint.code != HINT_LOAD_FINISHED) return;
+    QFile file(QString::fromStdString(m_document.GetDatabase().GetSource()));
+    // A file gone since the load leaves the previous text, without a message.
+    if (!file.open(QIODevice::ReadOnly)) return;
+    setPlainText(QString::fromLatin1(file.readAll()));
+    document()->setModified(false);
+}
+
+bool CSourceView::Find(const QString& text) {
+    if (text.isEmpty()) return false;
+    const QTextCursor match =
+        document()->find(text, 0, QTextDocument::FindWholeWords);
+    if (match.isNull()) return false;
+    QTextCursor selection(document());
+    selection.setPosition(match.selectionStart());
+    selection.setPosition(std::min(match.selectionStart() + kFindSelection,
+                                   document()->characterCount() - 1),
+                          QTextCursor::KeepAnchor);
+    setTextCursor(selection);
+    // The match's line becomes the first visible one, as far as the text allows.
+    verticalScrollBar()->setValue(document()->findBlock(match.selectionStart()).blockNumber());
+    return true;
+}
+
+QString CSourceView::CaretText() const {
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const QTextBlock block = document()->findBlock(start);
+    return QString::asprintf("Line: % 3d  Pos: % 2d", block.blockNumber(),
+                             start - block.position());
+}

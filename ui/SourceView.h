@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "app/PlotHint.h"
+
+class CMorvaneDoc;
+
+/// @brief The "Source file" tab: the text of the file the document was loaded from, read-only,
+/// searchable from the find box.
+class CSourceView : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    /// @brief How many characters a find selects, from the start of the match.
+    static constexpr int kFindSelection = 324;
+
+    explicit CSourceView(CMorvaneDoc& document, QWidget* parent = nullptr);
+
+    /// @brief Selects the first whole-word match of @p text (any case) and brings its line to the
+    /// top; false when there is none.
+    bool Find(const QString& text);
+    /// @brief "Line: % 3d  Pos: % 2d" for the caret.
+    QString CaretText() const;
+
+private:
+    void OnUpdate(const PlotHint& hint);
+    CMorvaneDoc& m_document;
+};

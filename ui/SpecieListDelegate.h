@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+/// @brief Draws the rows of the species list: colour swatch, formula digits lowered, the grey sort
+/// column, cell frames and the highlight band of selected rows.
+class SpecieListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 18;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    /// @brief Whether the character at @p i of @p name is drawn lowered: a digit, unless it
+    /// follows "(" (the first character counts as its own predecessor).
+    static bool IsSubscript(const QString& name, int i);
+
+private:
+    void PaintName(QPainter* painter, const QRect& area, const QString& name,
+                   const QFont& font) const;
+};

@@ -1,0 +1,282 @@
+#include "ui/SpecieListView.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+
+#include <set>
+
+#include "app/MorvaneDoc.h"
+#include "ui/IUserDialogs.h"
+#include "ui/SpecieListDelegate.h"
+#include "ui/SpecieListModel.h"
+
+namespace {
+const int kWidths[SpecieListModel::kColumns] = {80, 60, 60, 95, 50, 47, 75, 120, 200};
+}
+
+CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
+                                 IUserDialogs& dialogs, QWidget* parent)
+    : QTableView(parent),
+      m_document(document),
+      m_clipboard(clipboard),
+      m_dialogs(dialogs),
+      m_model(new SpecieListModel(document.GetDatabase(), this)),
+      m_delegate(new SpecieListDelegate(this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(SpecieListDelegate::kRowHeight);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < SpecieListModel::kColumns; ++c) setColumnWidth(c, kWidths[c]);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &CSpecieListView::SortByColumn);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CSpecieListView::OnSelectionChanged);
+    connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
+}
+
+void CSpecieListView::SetFilter(std::function<bool(const CSpecie&)> passes) {
+    m_filter = std::move(passes);
+    Refill();
+}
+
+void CSpecieListView::OnUpdate(const PlotHint& hint) {
+    if (hint.code == HINT_CONTENTS_CLEARED || hint.code == HINT_LOAD_FINISHED) Refill();
+    if (hint.code == HINT_SPECIE_COLOR) viewport()->update();
+}
+
+void CSpecieListView::Refill() {
+    m_refilling = true;
+    setUpdatesEnabled(false);
+    m_model->Refill(m_filter);
+    setUpdatesEnabled(true);
+    m_refilling = false;
+    // The refilled list selects nothing; the document's selection follows it.
+    ReleaseSelection();
+}
+
+void CSpecieListView::ReleaseSelection() {
+    std::vector<const SpeciesEntry*> selected;
+    for (const auto& [identifier, entry] : m_document.GetSelection()) selected.push_back(entry);
+    for (const SpeciesEntry* entry : selected) m_document.DeselectSpecies(*entry);
+}
+
+void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
+                                         const QItemSelection& deselected) {
+    if (m_refilling) return;
+    for (const QModelIndex& index : deselected.indexes())
+        if (index.column() == 0)
+            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
+                m_document.DeselectSpecies(*entry);
+    QModelIndexList added = selected.indexes();
+    std::sort(added.begin(), added.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : added)
+        if (index.column() == 0)
+            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
+                m_document.SelectSpecies(*entry);
+}
+
+void CSpecieListView::SortByColumn(int column) {
+    if (column != m_model->SortColumn()) {
+        m_ascending = !m_ascending;
+        m_model->SetSortColumn(column);
+    }
+    const std::vector<const SpeciesEntry*> keep = SelectedEntries();
+    m_model->SortRows(column, m_ascending);
+    m_ascending = !m_ascending;
+    // Rows moved: the same species stay selected.
+    m_refilling = true;
+    QItemSelection selection;
+    for (const SpeciesEntry* entry : keep) {
+        const int row = m_model->RowOf(entry);
+        selection.select(m_model->index(row, 0),
+                         m_model->index(row, SpecieListModel::kColumns - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_refilling = false;
+}
+
+std::vector<const SpeciesEntry*> CSpecieListView::SelectedEntries() const {
+    std::set<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.insert(index.row());
+    std::vector<const SpeciesEntry*> entries;
+    for (int row : rows) entries.push_back(m_model->EntryAt(row));
+    return entries;
+}
+
+bool CSpecieListView::HasSelection() const { return selectionModel()->hasSelection(); }
+
+int CSpecieListView::SelectedCount() const {
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+std::vector<int> CSpecieListView::RowOrdinals() const {
+    std::vector<int> ordinals;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ordinals.push_back(m_model->EntryAt(row)->ordinal);
+    return ordinals;
+}
+
+QString CSpecieListView::StatusText() const {
+    return QString("Species in DB: %1  Filtered: %2  Selected: %3")
+        .arg(m_document.GetDatabase().GetCount())
+        .arg(m_model->rowCount())
+        .arg(SelectedCount());
+}
+
+bool CSpecieListView::Find(const QString& text) {
+    const QString wanted = text.toUpper();
+    m_refilling = true;
+    selectionModel()->clearSelection();
+    m_refilling = false;
+    ReleaseSelection();
+    QItemSelection found;
+    int first = -1;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (SpecieListModel::CellText(*m_model->EntryAt(row), 0).toUpper() != wanted) continue;
+        found.select(m_model->index(row, 0), m_model->index(row, SpecieListModel::kColumns - 1));
+        if (first < 0) first = row;
+    }
+    if (first < 0) {
+        m_dialogs.Message(this, "Information", QString("Specie \"%1\" was not found.").arg(text),
+                          IUserDialogs::Information);
+        return false;
+    }
+    selectionModel()->select(found, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
+    scrollTo(m_model->index(first, 0));
+    setFocus();
+    return true;
+}
+
+void CSpecieListView::AnnounceChangedDatabase() {
+    PlotHint cleared;
+    cleared.code = HINT_CONTENTS_CLEARED;
+    m_document.UpdateAllViews(cleared);
+    PlotHint finished;
+    finished.code = HINT_LOAD_FINISHED;
+    m_document.UpdateAllViews(finished);
+}
+
+void CSpecieListView::CopySelection() {
+    const auto entries = SelectedEntries();
+    if (entries.empty()) return;
+    m_clipboard.Clear();
+    for (const SpeciesEntry* entry : entries) m_clipboard.AddCopy(*entry);
+}
+
+void CSpecieListView::CutSelection() {
+    const auto entries = SelectedEntries();
+    if (entries.empty()) return;
+    CopySelection();
+    std::vector<int> ordinals;
+    for (const SpeciesEntry* entry : entries) ordinals.push_back(entry->ordinal);
+    ReleaseSelection();
+    std::sort(ordinals.rbegin(), ordinals.rend());  // later ordinals first: earlier stay valid
+    for (int ordinal : ordinals) m_document.GetDatabase().Delete(ordinal);
+    AnnounceChangedDatabase();
+}
+
+void CSpecieListView::DeleteSelection() {
+    const auto entries = SelectedEntries();
+    if (entries.empty()) return;
+    QStringList names;
+    std::vector<int> ordinals;
+    for (const SpeciesEntry* entry : entries) {
+        names << QString::fromLatin1(entry->species->GetName().c_str());
+        ordinals.push_back(entry->ordinal);
+    }
+    if (!m_dialogs.Question(this, "Delete specie(s)",
+                            "Do you want delete next species from database ?\n" +
+                                names.join(", ")))
+        return;
+    ReleaseSelection();
+    std::sort(ordinals.rbegin(), ordinals.rend());
+    for (int ordinal : ordinals) m_document.GetDatabase().Delete(ordinal);
+    AnnounceChangedDatabase();
+}
+
+void CSpecieListView::PasteClipboard() {
+    if (m_clipboard.GetCount() == 0) return;
+    ReleaseSelection();
+    CSpeciesDBEx& database = m_document.GetDatabase();
+    for (int i = 0; i < m_clipboard.GetCount(); ++i) database.AddIndependentCopy(m_clipboard.GetEntry(i));
+    AnnounceChangedDatabase();
+}
+
+void CSpecieListView::SetColourOfRow(int row) {
+    const SpeciesEntry* entry = m_model->EntryAt(row);
+    if (!entry) return;
+    const QColor colour = m_dialogs.Colour(this, Qt::black);
+    if (!colour.isValid()) return;
+    const std::uint32_t value = static_cast<std::uint32_t>(colour.red()) |
+                                static_cast<std::uint32_t>(colour.green()) << 8 |
+                                static_cast<std::uint32_t>(colour.blue()) << 16;
+    m_document.GetDatabase().SetColour(entry->ordinal, value);
+    viewport()->update();
+    PlotHint hint;
+    hint.code = HINT_SPECIE_COLOR;
+    hint.identifier = entry->identifier;
+    hint.colour = value;
+    m_document.UpdateAllViews(hint);
+}
+
+void CSpecieListView::SendToReaction(int side) {
+    for (const SpeciesEntry* entry : SelectedEntries()) emit AddSpecieToReaction(side, entry);
+}
+
+bool CSpecieListView::WriteNamesList(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text;
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        QByteArray name = QByteArray::fromStdString(m_model->EntryAt(row)->species->GetName());
+        text += name.leftJustified(15, ' ');
+        if (row % 5 == 4) text += "\r\n";
+    }
+    if (rows % 5 != 0 || rows == 0) text += "\r\n";
+    return file.write(text) == text.size();
+}
+
+void CSpecieListView::AskAndWriteNamesList() {
+    QString filter;
+    const QString path = m_dialogs.SaveFileName(this, "Names list", QString(), &filter);
+    if (!path.isEmpty()) WriteNamesList(path);
+}
+
+void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit DoubleClicked();
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void CSpecieListView::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_model->rowCount() == 0) return;
+    const int row = indexAt(event->pos()).row();
+    QMenu menu(this);
+    const bool selection = HasSelection();
+    menu.addAction("Copy", this, &CSpecieListView::CopySelection)->setEnabled(selection);
+    menu.addAction("Cut", this, &CSpecieListView::CutSelection)->setEnabled(selection);
+    menu.addAction("Delete", this, &CSpecieListView::DeleteSelection)->setEnabled(selection);
+    menu.addAction("Paste", this, &CSpecieListView::PasteClipboard)
+        ->setEnabled(m_clipboard.GetCount() > 0);
+    menu.addSeparator();
+    menu.addAction("Set color", this, [this, row] { SetColourOfRow(row); })->setEnabled(row >= 0);
+    menu.addSeparator();
+    QMenu* setAs = menu.addMenu("Set as");
+    setAs->addAction("Reagent", this, [this] { SendToReaction(0); });
+    setAs->addAction("Product", this, [this] { SendToReaction(1); });
+    menu.addSeparator();
+    menu.addAction("Names list...", this, &CSpecieListView::AskAndWriteNamesList);
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,68 @@
+#include "ui/ValuesView.h"
+
+#include <QHeaderView>
+
+#include "app/MorvaneDoc.h"
+#include "species/NumberText.h"
+#include "species/Units.h"
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+QString General(double value) { return QString::fromStdString(FormatGeneral(value)); }
+
+}  // namespace
+
+CValuesView::CValuesView(CMorvaneDoc& document, QWidget* parent)
+    : QTreeWidget(parent), m_document(document) {
+    // The middle dot is the program's 8-bit 0xB7.
+    setHeaderLabels({"Specie", "Enthalpy [kJoul/mole]", QString::fromLatin1("Entropy [Joul/(mole\xb7K)]"),
+                     QString::fromLatin1("Heat capacity [Joul/(mole\xb7K)]"), "Temperature [K]"});
+    for (int c = 0; c < 5; ++c) setColumnWidth(c, 100);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAllColumnsShowFocus(true);
+    connect(&m_document, &CMorvaneDoc::Update, this, &CValuesView::OnUpdate);
+}
+
+void CValuesView::OnUpdate(const PlotHint& hint) {
+    switch (hint.code) {
+        case HINT_CONTENTS_CLEARED: clear(); break;
+        case HINT_SPECIE_SELECTED: {
+            if (!hint.entry) break;
+            auto* item = new QTreeWidgetItem(this);
+            item->setText(0, QString::fromLatin1(hint.entry->species->GetName().c_str()));
+            item->setData(0, kEntryRole, QVariant::fromValue(static_cast<const void*>(hint.entry)));
+            Recompute(hint.temperature);
+            break;
+        }
+        case HINT_SPECIE_DESELECTED:
+            if (!hint.entry) {
+                clear();
+                break;
+            }
+            for (int i = 0; i < topLevelItemCount(); ++i) {
+                if (topLevelItem(i)->data(0, kEntryRole).value<const void*>() == hint.entry) {
+                    delete takeTopLevelItem(i);
+                    break;
+                }
+            }
+            break;
+        case HINT_TEMPERATURE: Recompute(hint.temperature); break;
+        default: break;
+    }
+}
+
+void CValuesView::Recompute(double t) {
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        const auto* entry = static_cast<const SpeciesEntry*>(item->data(0, kEntryRole).value<const void*>());
+        const CSpecie& s = *entry->species;
+        item->setText(1, General(EnthalpyKJ(s.GetHRT(t), t)));
+        item->setText(2, General(PerMoleKelvin(s.GetSR(t))));
+        item->setText(3, General(PerMoleKelvin(s.GetCpR(t))));
+        item->setText(4, General(t));
+    }
+}
