@@ -144,12 +144,6 @@ std::vector<AxisTick> Axis::ticks(const AxisSettings& axis, int length) {
     return result;
 }
 
-int Axis::toPixel(double value) {
-    if (!(value >= -kPixelLimit)) return static_cast<int>(-kPixelLimit);
-    if (value > kPixelLimit) return static_cast<int>(kPixelLimit);
-    return static_cast<int>(value);
-}
-
 AxisMap::AxisMap(const AxisSettings& axis, int low, int high, bool vertical)
     : m_logarithmic(axis.logarithmic),
       m_vertical(vertical),
@@ -165,12 +159,4 @@ AxisMap::AxisMap(const AxisSettings& axis, int low, int high, bool vertical)
         const long long decades = std::max(0, axis.majorCount) + 1LL;
         m_decade = std::trunc(m_length / decades);
     }
-}
-
-int AxisMap::operator()(double value) const {
-    const double sign = m_vertical ? -1.0 : 1.0;
-    if (m_logarithmic)
-        return Axis::toPixel(m_origin + sign * m_decade * (std::log10(value) - m_logBase));
-    const int offset = Axis::toPixel((value - m_minimum) * m_length / m_span);
-    return Axis::toPixel(m_origin + sign * offset);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ public:
     /// far end); empty when both tick kinds are switched off.
     static std::vector<AxisTick> ticks(const AxisSettings& axis, int length);
     /// @brief A double rounded towards zero and bounded to a pixel range the painter accepts.
-    static int toPixel(double value);
+    static int toPixel(double value) {
+        if (!(value >= -kPixelLimit)) return static_cast<int>(-kPixelLimit);
+        if (value > kPixelLimit) return static_cast<int>(kPixelLimit);
+        return static_cast<int>(value);
+    }
 };
 
 /// @brief Maps data values of one prepared axis to pixels of a plot rectangle.
@@ -57,7 +62,13 @@ public:
     /// @brief low and high are the plot's left and right (X) or top and bottom (Y) edges.
     AxisMap(const AxisSettings& axis, int low, int high, bool vertical);
     /// @brief Pixel column (X) or row (Y) of value.
-    int operator()(double value) const;
+    int operator()(double value) const {
+        const double sign = m_vertical ? -1.0 : 1.0;
+        if (m_logarithmic)
+            return Axis::toPixel(m_origin + sign * m_decade * (std::log10(value) - m_logBase));
+        const int offset = Axis::toPixel((value - m_minimum) * m_length / m_span);
+        return Axis::toPixel(m_origin + sign * offset);
+    }
 
 private:
     bool m_logarithmic;

@@ -15,6 +15,8 @@
 namespace {
 
 const char* const kTooSmall = "window size is too small!";
+// Up to this width a solid profile line is drawn segment by segment.
+constexpr qreal kMaxSegmentedWidth = 3;
 
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
@@ -105,23 +107,49 @@ void ChartPainter::drawProfiles(QPainter& p, Graph& graph, const ChartGeometry& 
     for (const auto& item : graph.profiles()) {
         const Profile& profile = *item.second;
         if (!profile.shown() || profile.count() == 0) continue;
-        p.setPen(profile.line().pen());
         const double* xs = profile.x().data();
         const double* ys = profile.y().data();
         const int count = profile.count();
         m_points.resize(count);
         int used = 0;
+        setProfilePen(p, profile.line().pen());
         for (int i = 0; i < count; ++i) {
             // A point that is not a number breaks the line instead of pulling it off the plot.
             if (std::isnan(xs[i]) || std::isnan(ys[i])) {
-                if (used > 1) p.drawPolyline(m_points.constData(), used);
+                drawPolyline(p, used);
                 used = 0;
                 continue;
             }
-            m_points[used++] = QPoint(mapX(xs[i]), mapY(ys[i]));
+            const QPoint point(mapX(xs[i]), mapY(ys[i]));
+            // Points that land on the same pixel add nothing to the line but work.
+            if (used == 0 || point != m_points[used - 1]) m_points[used++] = point;
         }
-        if (used > 1) p.drawPolyline(m_points.constData(), used);
+        drawPolyline(p, used);
     }
+}
+
+void ChartPainter::setProfilePen(QPainter& p, const QPen& pen) {
+    // A thin solid line looks the same drawn as separate segments with square ends, which Qt
+    // rasterises directly instead of stroking a path with joins: several times faster.
+    m_segmented = pen.style() == Qt::SolidLine && pen.widthF() <= kMaxSegmentedWidth;
+    if (!m_segmented) {
+        p.setPen(pen);
+        return;
+    }
+    QPen square(pen);
+    square.setCapStyle(Qt::SquareCap);
+    p.setPen(square);
+}
+
+void ChartPainter::drawPolyline(QPainter& p, int count) {
+    if (count < 2) return;
+    if (!m_segmented) {
+        p.drawPolyline(m_points.constData(), count);
+        return;
+    }
+    m_segments.resize(count - 1);
+    for (int i = 1; i < count; ++i) m_segments[i - 1] = QLine(m_points[i - 1], m_points[i]);
+    p.drawLines(m_segments);
 }
 
 void ChartPainter::drawMarker(QPainter& p, Graph& graph, const ChartGeometry& g) {

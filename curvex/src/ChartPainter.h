@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPolygon>
+#include <QVector>
 
 #include "ChartGeometry.h"
 
@@ -9,6 +11,7 @@ class Graph;
 class QFont;
 class QFontMetrics;
 class QPainter;
+class QPen;
 
 /// @brief Paints a chart: lays it out, draws it into an off-screen image and copies the image
 /// to the target in one step, so the host never shows a half-drawn chart.
@@ -26,6 +29,8 @@ public:
 
 private:
     void drawProfiles(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void setProfilePen(QPainter& p, const QPen& pen);
+    void drawPolyline(QPainter& p, int count);
     void drawMarker(QPainter& p, Graph& graph, const ChartGeometry& g);
     void drawTexts(QPainter& p, Graph& graph, const ChartGeometry& g);
     void drawLegend(QPainter& p, Graph& graph, const ChartGeometry& g);
@@ -34,5 +39,7 @@ private:
 
     QImage m_image;
     QPolygon m_points;
+    QVector<QLine> m_segments;
+    bool m_segmented = false;
     QColor m_background;
 };

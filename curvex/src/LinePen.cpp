@@ -11,6 +11,8 @@ namespace {
 constexpr int kMaxDashEntries = 16;
 // Longer dashes than this are no longer dashes on any screen; capping keeps the sum finite.
 constexpr long kMaxDashLength = 100000;
+// Below this width a round join looks like any other, and costs several times as much to draw.
+constexpr int kRoundJoinWidth = 4;
 
 Qt::PenCapStyle capStyle(int cap) {
     if (cap == LC_FLAT) return Qt::FlatCap;
@@ -104,7 +106,7 @@ void LinePen::assign(const LineTemplate& source) {
 void LinePen::rebuild() {
     const int width = std::max(1, m_template.width);
     QPen pen(colorFromRef(m_template.color), width, Qt::SolidLine, capStyle(m_template.cap),
-             Qt::RoundJoin);
+             width >= kRoundJoinWidth ? Qt::RoundJoin : Qt::BevelJoin);
     if (m_template.type != LT_SOLID) {
         QVector<qreal> lengths = parsePattern(m_template.pattern);
         if (lengths.isEmpty()) return;
