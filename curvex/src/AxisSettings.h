@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FontSpec.h"
+#include "ChartFont.h"
 #include "LinePen.h"
 
 /// @brief Everything a chart keeps about one axis: range, mode, ticks, grid and number labels.
@@ -30,5 +30,5 @@ struct AxisSettings {
     int majorLabels = 1;
     int minorLabels = 1;
     std::uint32_t digitsColor = 0;
-    FontSpec digitsFont{"MS Sans Serif", 16};
+    ChartFont digitsFont{"MS Sans Serif", 16};
 };

@@ -9,7 +9,9 @@ struct ChartRect {
     int right = 0;
     int bottom = 0;
 
+    /// @brief right - left (negative when reversed).
     int width() const { return right - left; }
+    /// @brief bottom - top (negative when reversed).
     int height() const { return bottom - top; }
     /// @brief Whether (x, y) lies inside without touching an edge.
     bool strictlyContains(int x, int y) const {

@@ -23,6 +23,7 @@ public:
     void start();
     /// @brief Stops a running worker; no step runs after this returns until start().
     void stop();
+    /// @brief Whether the worker is stopped (or was never started).
     bool stopped() const;
 
 private:

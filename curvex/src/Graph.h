@@ -45,21 +45,28 @@ public:
     void hook();
     /// @brief Gives the host its events back; harmless when not hooked or the host is gone.
     void unhook();
+    /// @brief Whether the chart stands in front of its host.
     bool hooked() const { return m_hook != nullptr; }
 
     /// @brief Repaints the host at once when redraw is enabled (host's thread only).
     void requestRepaint();
     /// @brief Has the host's thread repaint soon; callable from any thread.
     void requestRepaintAsync();
+    /// @brief Non-zero while changes repaint the host.
     int redraw() const { return m_redraw; }
+    /// @brief Enables (non-zero) or disables repainting after changes.
     void setRedraw(int redraw) { m_redraw = redraw; }
 
     /// @brief Lays the chart out and paints its total rectangle onto out.
     void paint(QPainter& out, const QFont& defaultFont);
     /// @brief The layout of the last paint.
     const ChartGeometry& geometry() const { return m_geometry; }
+    /// @brief Replaces the layout that clicks and keys are interpreted against.
     void setGeometry(const ChartGeometry& geometry) { m_geometry = geometry; }
 
+    /// @name Chart-wide elements, read and changed in place by the item operations, the
+    /// properties files and the painter.
+    /// @{
     TextItem& title() { return m_title; }
     TextItem& xLabel() { return m_xLabel; }
     TextItem& yLabel() { return m_yLabel; }
@@ -73,6 +80,7 @@ public:
     int& dynamicAddData() { return m_dynamicAddData; }
     /// @brief The total rectangle; its address stays valid for the life of the chart.
     GrapherRect& totalRect() { return m_total; }
+    /// @}
 
     /// @brief Adds an empty profile and returns its key.
     int addProfile(const std::string& name, std::uint32_t color);
@@ -84,6 +92,7 @@ public:
     int position(int key) const;
     /// @brief Deletes one profile, or every profile for key 0.
     void deleteProfile(int key);
+    /// @brief Every profile by ascending key, the order of drawing and of the legend.
     const ProfileMap& profiles() const { return m_profiles; }
     /// @brief Smallest and largest x and y over every point of every profile.
     DataBounds dataRange() const;
@@ -99,11 +108,16 @@ public:
     /// end.
     void setAxisModes(bool x, bool y, bool logarithmic);
 
+    /// @brief The groups; changed only under the data lock, read by the flashing worker.
     GroupTable& groups() { return m_groups; }
+    /// @brief Picking, blinking and the marker.
     Selection& selection() { return *m_selection; }
 
+    /// @brief Guards the profile map, the points and the groups against the flashing worker.
     std::mutex& dataMutex() { return m_dataMutex; }
+    /// @brief Serialises the mouse and key handling and the selection mode.
     std::mutex& selectionMutex() { return m_selectionMutex; }
+    /// @brief Serialises saving and loading of properties and archives.
     std::mutex& propertiesMutex() { return m_propertiesMutex; }
 
 private:
@@ -117,9 +131,9 @@ private:
     int m_redraw = 1;
     GrapherRect m_total;
 
-    TextItem m_title{"title", 0, 1, FontSpec("Tahoma", 28)};
-    TextItem m_xLabel{"", 0, 0, FontSpec("Tahoma", 24)};
-    TextItem m_yLabel{"", 0, 0, FontSpec("Tahoma", 24)};
+    TextItem m_title{"title", 0, 1, ChartFont("Tahoma", 28)};
+    TextItem m_xLabel{"", 0, 0, ChartFont("Tahoma", 24)};
+    TextItem m_yLabel{"", 0, 0, ChartFont("Tahoma", 24)};
     AxisSettings m_xAxis;
     AxisSettings m_yAxis;
     LegendSettings m_legend;

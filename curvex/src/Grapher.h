@@ -16,6 +16,7 @@ class Graph;
 /// and answered with a result code.
 class Grapher : public IGrapher {
 public:
+    /// @brief A chart with default settings, one reference held, not yet initialized.
     Grapher();
 
     /// @brief The chart model, for the library's own tests and tools.
@@ -23,6 +24,8 @@ public:
     /// @brief The message shown for an unforeseen failure of operation.
     static std::string unexpectedMessage(const char* operation);
 
+    /// @name IGrapher
+    /// @{
     std::uint32_t AddRef() override;
     std::uint32_t Release() override;
     HRESULT Init(std::uintptr_t hostWindow) override;
@@ -73,6 +76,7 @@ public:
                           std::int32_t resolution) override;
     HRESULT PushClipboard() override;
     HRESULT Serialize(IGrapherArchive* archive) override;
+    /// @}
 
 protected:
     ~Grapher() override;

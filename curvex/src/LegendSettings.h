@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "FontSpec.h"
+#include "ChartFont.h"
 
 /// @brief Where the legend goes and how its entries look.
 struct LegendSettings {
@@ -10,7 +10,7 @@ struct LegendSettings {
 
     int visible = 0;
     int position = Left;
-    FontSpec font{"Arial", 16};
+    ChartFont font{"Arial", 16};
     std::uint32_t textColor = 0;
     /// @brief Length of the sample line in front of each name.
     int sampleLength = 30;

@@ -21,17 +21,23 @@ public:
     /// @brief The pen last built successfully.
     const QPen& pen() const { return m_pen; }
 
+    /// @name Fields of the template
+    /// @{
     int type() const { return m_template.type; }
     int width() const { return m_template.width; }
     std::uint32_t color() const { return m_template.color; }
     const std::string& pattern() const { return m_template.pattern; }
+    /// @}
 
     /// @brief Sets the type; types 2 to 5 take their pattern text from the fixed table.
     void setType(int type);
     /// @brief Stores the text; the pen is rebuilt only for types 2 to 6.
     void setPattern(const std::string& pattern);
+    /// @brief Sets the width in pixels and rebuilds the pen.
     void setWidth(int width);
+    /// @brief Sets the colour and rebuilds the pen.
     void setColor(std::uint32_t color);
+    /// @brief Sets the LineCap and rebuilds the pen.
     void setCap(int cap);
     /// @brief Copies every field of a caller's template and rebuilds the pen.
     void assign(const LineTemplate& source);

@@ -24,15 +24,22 @@ public:
     /// @brief An empty profile; an empty name keeps it out of the legend.
     Profile(int key, const std::string& name, std::uint32_t color);
 
+    /// @brief The profile's key, non-zero and unique in its chart.
     int key() const { return m_key; }
+    /// @brief The legend text.
     const std::string& name() const { return m_name; }
     /// @brief Whether the profile has a legend entry (it was created with a name).
     bool inLegend() const { return m_inLegend; }
+    /// @brief Whether the profile is drawn; blinking switches it.
     bool shown() const { return m_shown.load(std::memory_order_relaxed) != 0; }
+    /// @brief Shows or hides the profile; safe from the flashing worker.
     void setShown(bool shown) { m_shown.store(shown ? 1 : 0, std::memory_order_relaxed); }
 
+    /// @brief The x values of the points.
     const std::vector<double>& x() const { return m_x; }
+    /// @brief The y values of the points.
     const std::vector<double>& y() const { return m_y; }
+    /// @brief Number of points.
     int count() const { return static_cast<int>(m_x.size()); }
 
     /// @brief Replaces the points by the first count values of x and y.
@@ -44,6 +51,7 @@ public:
     /// @brief Bounds of the points; x and y from 0 to 1 for an empty profile.
     DataBounds bounds() const;
 
+    /// @brief The line the profile is drawn with.
     LinePen& line() { return m_line; }
     const LinePen& line() const { return m_line; }
 

@@ -16,11 +16,15 @@ public:
     /// @brief How StartFlashGroup ended.
     enum class GroupStart { Started, AlreadyFlashing, NotFound };
 
+    /// @brief The selection of graph, with its worker started and stopped.
     explicit Selection(Graph& graph);
     ~Selection();
 
+    /// @brief What is picked and how it is shown.
     SelectionState& state() { return m_state; }
+    /// @brief Whether a marker line mode is on (not blinking).
     bool isMarkerMode() const { return m_state.mode != 0; }
+    /// @brief Whether the flashing worker is stopped.
     bool workerStopped() const { return m_worker.stopped(); }
 
     /// @brief Stops the worker, forgets the blinking group, shows every profile, repaints.

@@ -13,5 +13,6 @@ struct ValueLimits {
     /// @brief Longest text that a properties file can carry.
     static constexpr int kMaxTokenLength = 253;
 
+    /// @brief Whether low <= value <= high.
     static bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{0.3, 1.3, false, 0.3, 1.3},        // 0.1 steps on the grid
                       RoundCase{120, 4870, false, 100, 4900},      // step 100
                       RoundCase{0.05, 700, true, 0.05, 700},       // logarithmic: untouched
-                      RoundCase{9, 1, false, 9, 1}));              // reversed: untouched
+                      RoundCase{9, 1, false, 9, 1},                // reversed: untouched
+                      RoundCase{0, INFINITY, false, 0, INFINITY},  // no step to find
+                      RoundCase{0, 5e-324, false, 0, 5e-324}));    // a span too small to measure
 
 TEST(AxisTest, LogarithmicAxisTakesWholeDecades) {
     AxisSettings axis;

@@ -9,13 +9,18 @@
 ///
 /// A positive height is the height of the whole text cell, a negative one the height of the
 /// characters alone, as logical font heights have always been counted; 0 asks for a default.
-class FontSpec {
+class ChartFont {
 public:
-    FontSpec(const std::string& face, int height);
+    /// @brief A font of this face and logical height, not built yet.
+    ChartFont(const std::string& face, int height);
 
+    /// @brief Face name, 8-bit Latin-1.
     const std::string& face() const { return m_face; }
+    /// @brief Logical height as stored.
     int height() const { return m_height; }
+    /// @brief Changes the face; the font is built again on next use.
     void setFace(const std::string& face);
+    /// @brief Changes the height; the font is built again on next use.
     void setHeight(int height);
 
     /// @brief The font, normal weight (built now when needed).

@@ -1,4 +1,4 @@
-#include "FontSpec.h"
+#include "ChartFont.h"
 
 #include <QString>
 #include <algorithm>
@@ -10,31 +10,31 @@ constexpr int kDefaultPixelSize = 13;
 
 }  // namespace
 
-FontSpec::FontSpec(const std::string& face, int height) : m_face(face), m_height(height) {}
+ChartFont::ChartFont(const std::string& face, int height) : m_face(face), m_height(height) {}
 
-void FontSpec::setFace(const std::string& face) {
+void ChartFont::setFace(const std::string& face) {
     m_face = face;
     m_font.reset();
     m_metrics.reset();
 }
 
-void FontSpec::setHeight(int height) {
+void ChartFont::setHeight(int height) {
     m_height = height;
     m_font.reset();
     m_metrics.reset();
 }
 
-const QFont& FontSpec::font() const {
+const QFont& ChartFont::font() const {
     if (!m_font) build();
     return *m_font;
 }
 
-const QFontMetrics& FontSpec::metrics() const {
+const QFontMetrics& ChartFont::metrics() const {
     if (!m_metrics) build();
     return *m_metrics;
 }
 
-void FontSpec::build() const {
+void ChartFont::build() const {
     QFont font(QString::fromLatin1(m_face.data(), static_cast<int>(m_face.size())));
     font.setWeight(QFont::Normal);
     const int height = std::abs(m_height);
