@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include "ChartInput.h"
@@ -66,6 +67,11 @@ bool HostHook::eventFilter(QObject* watched, QEvent* event) {
 void HostHook::paint() {
     try {
         QPainter painter(m_host.data());
+        // The host no longer paints itself: what lies outside the chart gets its background.
+        const GrapherRect& t = m_graph.totalRect();
+        const QRegion outside =
+            QRegion(m_host->rect()) - QRect(t.left, t.top, t.right - t.left, t.bottom - t.top);
+        for (const QRect& r : outside) painter.fillRect(r, m_host->palette().window());
         m_graph.paint(painter, m_host->font());
     } catch (...) {
         // A modal box inside a paint event would paint again under it; it follows the paint.

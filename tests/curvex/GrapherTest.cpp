@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLibrary>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Graph.h"
@@ -80,6 +81,19 @@ TEST(GrapherLifecycleTest, RunHooksTheHostAndShutdownGivesItBack) {
     chart->Shutdown();
     EXPECT_FALSE(host.testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_EQ(host.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(GrapherLifecycleTest, HostMayGoFirst) {
+    auto host = std::make_unique<QWidget>();
+    IGrapher* chart = CurvexCreateGrapher();
+    chart->Init(host->winId());
+    chart->Run();
+    host.reset();
+    std::int32_t key = 0;
+    EXPECT_EQ(chart->AddProfile("a", 0, &key), S_OK);
+    EXPECT_EQ(chart->SetColor(GI_BACKGROUND, 0), S_OK);
+    EXPECT_EQ(chart->PushClipboard(), S_OK);
+    EXPECT_EQ(chart->Shutdown(), S_OK);
 }
 
 TEST(GrapherLifecycleTest, TheSharedLibraryExportsTheFactory) {
@@ -295,6 +309,10 @@ TEST_F(GrapherTest, TotalRectMovesTheHost) {
     EXPECT_EQ(rect->left, 10);
     EXPECT_EQ(rect->right, 410);
     EXPECT_EQ(m_host->geometry(), QRect(10, 20, 400, 300));
+    // The chart now starts 10 pixels into its host; the strip before it is the host's.
+    const QImage shot = m_host->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(5, 100), m_host->palette().window().color());
+    EXPECT_EQ(shot.pixelColor(11, 100), Qt::black);  // the border
     EXPECT_EQ(m_chart->SetTotalRect(0, 0, 2000000000, 10), E_INVALIDARG);
 }
 
