@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <optional>
+#include <string>
+
+/// @brief A font named by face and logical height, built on first use and dropped on change.
+///
+/// A positive height is the height of the whole text cell, a negative one the height of the
+/// characters alone, as logical font heights have always been counted; 0 asks for a default.
+class ChartFont {
+public:
+    /// @brief A font of this face and logical height, not built yet.
+    ChartFont(const std::string& face, int height);
+
+    /// @brief Face name, 8-bit Latin-1.
+    const std::string& face() const { return m_face; }
+    /// @brief Logical height as stored.
+    int height() const { return m_height; }
+    /// @brief Changes the face; the font is built again on next use.
+    void setFace(const std::string& face);
+    /// @brief Changes the height; the font is built again on next use.
+    void setHeight(int height);
+
+    /// @brief The font, normal weight (built now when needed).
+    const QFont& font() const;
+    /// @brief Metrics of font().
+    const QFontMetrics& metrics() const;
+    /// @brief Height of one line of text in pixels.
+    int cellHeight() const { return metrics().height(); }
+
+private:
+    void build() const;
+
+    std::string m_face;
+    int m_height;
+    mutable std::optional<QFont> m_font;
+    mutable std::optional<QFontMetrics> m_metrics;
+};

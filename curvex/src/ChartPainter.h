@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QLine>
+#include <QPolygon>
+#include <QVector>
+
+#include "ChartGeometry.h"
+
+class Graph;
+class QFont;
+class QFontMetrics;
+class QPainter;
+class QPen;
+
+/// @brief Paints a chart: lays it out, draws it into an off-screen image and copies the image
+/// to the target in one step, so the host never shows a half-drawn chart.
+///
+/// Layers, each over the one before: background, curves, marker, the margin cleared around
+/// the plot (which cuts the curves off at the plot's edges), title, legend, axis titles,
+/// number labels, border, plot frame, ticks and grid lines.
+class ChartPainter {
+public:
+    /// @brief Paints graph's total rectangle onto out; defaultFont writes the "too small" note.
+    void paint(Graph& graph, QPainter& out, const QFont& defaultFont);
+    /// @brief text when it fits width, else its longest beginning followed by "..." that fits
+    /// (just "..." when none does).
+    static QString shortened(const QString& text, const QFontMetrics& metrics, int width);
+
+private:
+    void drawProfiles(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void setProfilePen(QPainter& p, const QPen& pen);
+    void drawPolyline(QPainter& p, int count);
+    void drawMarker(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void drawTexts(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void drawLegend(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void drawDigits(QPainter& p, Graph& graph, const ChartGeometry& g);
+    void drawTicks(QPainter& p, Graph& graph, const ChartGeometry& g);
+
+    QImage m_image;
+    QPolygon m_points;
+    QVector<QLine> m_segments;
+    bool m_segmented = false;
+    QColor m_background;
+};
