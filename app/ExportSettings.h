@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 /// @brief Which species an export covers.
 enum ExportRange : int {
@@ -17,6 +18,14 @@ enum ExportKind : int {
     EXPORT_MULTI_COLUMN = 2,     ///< one table with a block of columns per species
 };
 
+/// @brief The folder exports go to until the user picks one: the system's temporary folder.
+inline std::string DefaultExportFolder() {
+    // The overload with an error code: a bad TMPDIR must not throw out of a constructor.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return error ? std::string("/tmp") : folder.string();
+}
+
 /// @brief What the data export writes and where; one per document, kept for its lifetime only.
 struct ExportSettings {
     /// An ExportRange.
@@ -30,7 +39,7 @@ struct ExportSettings {
     /// Temperature increment, K.
     double step = 10;
     /// Separate files: the folder of the output files; otherwise the path of the one output file.
-    std::string target = std::filesystem::temp_directory_path().string();
+    std::string target = DefaultExportFolder();
     /// Separate files only: extension of the output files, without the dot.
     std::string extension = "txt";
     /// Write S.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -6,6 +8,33 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "engine/SpeciesDBEx.h"
+
+namespace {
+
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return a == b || std::filesystem::equivalent(a, b, ignored);
+}
+
+// Whether one of the export's output files is the database file itself.
+bool WouldOverwrite(const ExportSettings& settings, const CSpeciesDBEx& database,
+                    const std::vector<const SpeciesEntry*>& rows, const std::string& input) {
+    if (settings.kind != EXPORT_SEPARATE_FILES) return SamePath(settings.target, input);
+    const std::filesystem::path folder(settings.target);
+    const auto writes = [&](const CSpecie& species) {
+        return SamePath(
+            (folder / SpeciesExport::SafeFileName(species.GetName(), settings.extension)).string(),
+            input);
+    };
+    if (settings.range != EXPORT_ALL)
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const SpeciesEntry* entry) { return writes(*entry->species); });
+    for (int i = 0; i < database.GetCount(); ++i)
+        if (writes(*database.GetEntry(i).species)) return true;
+    return false;
+}
+
+}  // namespace
 
 int RunExport(int argc, char** argv) {
     CommandSupport command(
@@ -70,6 +99,8 @@ int RunExport(int argc, char** argv) {
         if (named.insert(entry).second) rows.push_back(entry);
     }
     settings.range = rows.empty() ? EXPORT_ALL : EXPORT_SELECTED;
+    if (WouldOverwrite(settings, database, rows, file))
+        return command.UsageError("will not overwrite the input file " + file);
 
     std::string error;
     if (SpeciesExport::ExportSpecies(settings, database, rows, &error) == 0 && !error.empty()) {

@@ -36,6 +36,7 @@ TEST(CliApp, ExitStatusesOfExportCompareReactionAndFilter) {
         {multi + "--to 3e4x " + kDemo, 2, "take a number of kelvins"},
         {multi + "--species XYZ " + kDemo, 1, "no species XYZ"},
         {multi + kDemo, 1, "cannot write /nonexistent/x.txt"},
+        {"export --kind continuous --target " + kDemo + " " + kDemo, 2, "will not overwrite"},
         {"compare --help", 0, ""},
         {"compare " + kDemo, 2, "expected two database files A and B"},
         {"compare " + kDemo + " /nonexistent/db.dat", 1, "Stream I/O error occured"},
@@ -90,6 +91,15 @@ TEST(CliApp, ExportMapsItsOptionsOntoTheTable) {
     ASSERT_EQ(separate.status, 0) << separate.err;
     EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"O2-.dat", "O2.dat", "m.txt"}));
     EXPECT_EQ(Lines(ReadBytes(dir.File("O2-.dat"))).size(), 4u);
+
+    // A database named like one of the files the export would write stays as it is.
+    const std::string database = ReadBytes(kDemo);
+    std::ofstream(dir.File("O2.txt"), std::ios::binary) << database;
+    const CliRun over =
+        Cli("export --kind separate --target " + dir.Path().string() + " " + dir.File("O2.txt"));
+    EXPECT_EQ(over.status, 2);
+    EXPECT_NE(over.err.find("will not overwrite the input file"), std::string::npos) << over.err;
+    EXPECT_EQ(ReadBytes(dir.File("O2.txt")), database);
 }
 
 TEST(CliApp, CompareListsRowsAndSavesTheDifference) {
