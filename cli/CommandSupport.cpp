@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "species/NumberText.h"
 
 ArgumentParser CommandSupport::MakeParser(std::set<std::string> flags,
                                           std::set<std::string> valued) {
@@ -19,14 +20,27 @@ int CommandSupport::UsageError(const std::string& message) const {
     return EXIT_USAGE;
 }
 
-int CommandSupport::Start(int argc, char** argv, std::size_t files) {
+int CommandSupport::Start(int argc, char** argv, std::size_t files, const char* expected) {
     if (!m_args.Parse(argc, argv, 0)) return UsageError(m_args.Error());
     if (m_args.Has("--help")) {
         std::cout << m_usage << DatabaseLoader::OptionsHelp();
         return EXIT_OK;
     }
     if (m_args.Positional().size() != files)
-        return UsageError(files == 1 ? "expected one FILE" : "expected IN and OUT");
+        return UsageError(expected     ? expected
+                          : files == 1 ? "expected one FILE"
+                                       : "expected IN and OUT");
     if (!m_loader.Configure(m_args)) return EXIT_USAGE;
     return -1;
+}
+
+bool CommandSupport::Number(const std::string& option, double fallback, double& value) const {
+    if (!m_args.Has(option)) {
+        value = fallback;
+        return true;
+    }
+    const std::string text = m_args.Value(option);
+    std::size_t used = 0;
+    value = ParseDouble(text, &used);
+    return used > 0 && used == text.size();
 }

@@ -14,7 +14,13 @@ public:
     CommandSupport(const char* usage, std::set<std::string> flags, std::set<std::string> valued);
 
     /// @brief -1 to go on; otherwise the exit status to return at once.
-    int Start(int argc, char** argv, std::size_t files);
+    /// @param expected the message when the number of positional arguments is not @p files
+    /// (default: "expected one FILE" or "expected IN and OUT").
+    int Start(int argc, char** argv, std::size_t files, const char* expected = nullptr);
+
+    /// @brief The value of a numeric option, @p fallback when it is absent.
+    /// @return false when the option's value is not a whole decimal number.
+    bool Number(const std::string& option, double fallback, double& value) const;
 
     ArgumentParser& Args() { return m_args; }
     DatabaseLoader& Loader() { return m_loader; }
