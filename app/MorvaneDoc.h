@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DocumentSettings.h"
+#include "app/ExportSettings.h"
 #include "app/IDocumentPrompter.h"
 #include "app/PlotHint.h"
 #include "engine/SpeciesDBEx.h"
@@ -87,6 +88,8 @@ public:
     const std::string& GetTextCopyPath() const { return m_textCopy; }
     bool IsLoadedAsText() const { return m_loadedAsText != 0; }
     bool GetShowLog() const { return m_showLog != 0; }
+    /// @brief The settings of this document's export dialog.
+    ExportSettings& GetExportSettings() { return m_exportSettings; }
 
 signals:
     /// @brief A change every view of this document hears of.
@@ -116,4 +119,5 @@ private:
     std::thread m_loadThread;
     std::atomic<bool> m_threadDone{false};
     int m_loaded = 0;
+    ExportSettings m_exportSettings;
 };

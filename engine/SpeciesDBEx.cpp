@@ -114,9 +114,13 @@ int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
     return FindOrdinal(name, nullptr);
 }
 
-int CSpeciesDBEx::AddCopy(const SpeciesEntry& other) { return InsertCopy(other, false); }
+int CSpeciesDBEx::AddCopy(const SpeciesEntry& other) {
+    return InsertCopy(other, false);
+}
 
-int CSpeciesDBEx::AddIndependentCopy(const SpeciesEntry& other) { return InsertCopy(other, true); }
+int CSpeciesDBEx::AddIndependentCopy(const SpeciesEntry& other) {
+    return InsertCopy(other, true);
+}
 
 CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
     if (&other == this) return *this;

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 scripts/build.sh
-exec build/cli/morvane-cli eval data/samples/demo.dat
+exec build/ui/morvane data/samples/demo.dat

@@ -2,9 +2,9 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QFileDialog>
 #include <QMessageBox>
 
 void QtUserDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
@@ -25,9 +25,12 @@ IUserDialogs::Answer QtUserDialogs::AbortRetryIgnore(QWidget* parent, const QStr
     QMessageBox box(QMessageBox::Warning, caption, text,
                     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, parent);
     switch (box.exec()) {
-        case QMessageBox::Retry: return Retry;
-        case QMessageBox::Ignore: return Ignore;
-        default: return Abort;
+        case QMessageBox::Retry:
+            return Retry;
+        case QMessageBox::Ignore:
+            return Ignore;
+        default:
+            return Abort;
     }
 }
 

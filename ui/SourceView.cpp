@@ -29,14 +29,13 @@ void CSourceView::OnUpdate(const PlotHint& hint) {
 
 bool CSourceView::Find(const QString& text) {
     if (text.isEmpty()) return false;
-    const QTextCursor match =
-        document()->find(text, 0, QTextDocument::FindWholeWords);
+    const QTextCursor match = document()->find(text, 0, QTextDocument::FindWholeWords);
     if (match.isNull()) return false;
     QTextCursor selection(document());
     selection.setPosition(match.selectionStart());
-    selection.setPosition(std::min(match.selectionStart() + kFindSelection,
-                                   document()->characterCount() - 1),
-                          QTextCursor::KeepAnchor);
+    selection.setPosition(
+        std::min(match.selectionStart() + kFindSelection, document()->characterCount() - 1),
+        QTextCursor::KeepAnchor);
     setTextCursor(selection);
     // The match's line becomes the first visible one, as far as the text allows.
     verticalScrollBar()->setValue(document()->findBlock(match.selectionStart()).blockNumber());

@@ -37,20 +37,19 @@ void SpecieListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QRect textArea = cell;
     if (index.column() == 0) {
         const QColor swatch = index.data(Qt::DecorationRole).value<QColor>();
-        painter->fillRect(QRect(cell.left(), cell.top(), kSwatchCell, cell.height())
-                              .adjusted(3, 3, -3, -3),
-                          swatch);
+        painter->fillRect(
+            QRect(cell.left(), cell.top(), kSwatchCell, cell.height()).adjusted(3, 3, -3, -3),
+            swatch);
         textArea.setLeft(cell.left() + kSwatchCell);
     }
     if (highlighted)
-        painter->fillRect(textArea.adjusted(index.column() == 0 ? 0 : 1, 0, -1, 0),
-                          kHighlightBand);
+        painter->fillRect(textArea.adjusted(index.column() == 0 ? 0 : 1, 0, -1, 0), kHighlightBand);
     else if (index.data(SpecieListModel::SortColumnRole).toBool())
         painter->fillRect(textArea, kSortColumn);
 
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    QColor textColour = foreground.isValid() ? foreground.value<QColor>()
-                                             : palette.color(QPalette::Text);
+    QColor textColour =
+        foreground.isValid() ? foreground.value<QColor>() : palette.color(QPalette::Text);
     if (index.column() == 0 && textColour == QColor(255, 0, 0))
         textColour = palette.color(QPalette::Text);
     painter->setPen(textColour);

@@ -11,8 +11,8 @@
 namespace {
 
 const char* const kHeaders[SpecieListModel::kColumns] = {
-    "Specie", "Tmin [K]", "Tmax [K]", "H298 [kJ/mole]", "Phase",
-    "Charge", "Composition", "Comment", "Source file"};
+    "Specie", "Tmin [K]",    "Tmax [K]", "H298 [kJ/mole]", "Phase",
+    "Charge", "Composition", "Comment",  "Source file"};
 
 const Qt::Alignment kAlignment[SpecieListModel::kColumns] = {
     Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
@@ -23,7 +23,9 @@ QString Fixed(double value) {
     return QString::fromStdString(PadRight(FormatFixed(value, 2), 7));
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 int CompareBytes(const std::string& a, const std::string& b) {
     const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
@@ -71,9 +73,9 @@ void SpecieListModel::SortRows(int column, bool ascending) {
         std::vector<std::pair<std::string, const SpeciesEntry*>> keyed;
         keyed.reserve(m_rows.size());
         for (const SpeciesEntry* e : m_rows)
-            keyed.emplace_back(column == 6 ? CompositionText(*e->species).toStdString()
-                                           : e->species->GetComment(),
-                               e);
+            keyed.emplace_back(
+                column == 6 ? CompositionText(*e->species).toStdString() : e->species->GetComment(),
+                e);
         std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
             return ascending ? CompareBytes(a.first, b.first) < 0
                              : CompareBytes(b.first, a.first) < 0;
@@ -117,9 +119,12 @@ QVariant SpecieListModel::data(const QModelIndex& index, int role) const {
     if (!entry) return QVariant();
     const int column = index.column();
     switch (role) {
-        case Qt::DisplayRole: return CellText(*entry, column);
-        case Qt::TextAlignmentRole: return QVariant::fromValue(kAlignment[column] | Qt::AlignVCenter);
-        case Qt::ToolTipRole: return TipText(*entry);
+        case Qt::DisplayRole:
+            return CellText(*entry, column);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(kAlignment[column] | Qt::AlignVCenter);
+        case Qt::ToolTipRole:
+            return TipText(*entry);
         case Qt::ForegroundRole:
             if (column == 3 && Tmin(*entry->species) > kStandardTemperature + 10)
                 return QColor(255, 0, 0);
@@ -129,16 +134,20 @@ QVariant SpecieListModel::data(const QModelIndex& index, int role) const {
             if (column != 0) return QVariant();
             return QColor(entry->colour & 0xFF, (entry->colour >> 8) & 0xFF,
                           (entry->colour >> 16) & 0xFF);
-        case EntryRole: return QVariant::fromValue(static_cast<const void*>(entry));
-        case SortColumnRole: return column == m_sortColumn;
-        default: return QVariant();
+        case EntryRole:
+            return QVariant::fromValue(static_cast<const void*>(entry));
+        case SortColumnRole:
+            return column == m_sortColumn;
+        default:
+            return QVariant();
     }
 }
 
 QVariant SpecieListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
     if (role == Qt::DisplayRole) return QString(kHeaders[section]);
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(kAlignment[section] | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(kAlignment[section] | Qt::AlignVCenter);
     return QVariant();
 }
 
@@ -159,18 +168,27 @@ QString SpecieListModel::CompositionText(const CSpecie& specie) {
 QString SpecieListModel::CellText(const SpeciesEntry& entry, int column) {
     const CSpecie& s = *entry.species;
     switch (column) {
-        case 0: return QString::fromLatin1(s.GetName().c_str());
-        case 1: return Fixed(Tmin(s));
-        case 2: return Fixed(Tmax(s));
+        case 0:
+            return QString::fromLatin1(s.GetName().c_str());
+        case 1:
+            return Fixed(Tmin(s));
+        case 2:
+            return Fixed(Tmax(s));
         case 3:
             return Fixed(s.GetHRT(kStandardTemperature) * kGasConstant * kStandardTemperature *
                          1e-6);
-        case 4: return PhaseWord(s.GetPhase());
-        case 5: return QString::fromStdString(PadRight(std::to_string(s.GetCharge()), 2));
-        case 6: return CompositionText(s);
-        case 7: return QString::fromLatin1(s.GetComment().c_str());
-        case 8: return QString::fromLocal8Bit(entry.source.c_str());
-        default: return QString();
+        case 4:
+            return PhaseWord(s.GetPhase());
+        case 5:
+            return QString::fromStdString(PadRight(std::to_string(s.GetCharge()), 2));
+        case 6:
+            return CompositionText(s);
+        case 7:
+            return QString::fromLatin1(s.GetComment().c_str());
+        case 8:
+            return QString::fromLocal8Bit(entry.source.c_str());
+        default:
+            return QString();
     }
 }
 
@@ -178,17 +196,26 @@ int SpecieListModel::Compare(const SpeciesEntry& a, const SpeciesEntry& b, int c
     const CSpecie& x = *a.species;
     const CSpecie& y = *b.species;
     switch (column) {
-        case 0: return CompareBytes(x.GetName(), y.GetName());
-        case 1: return Truncated(Tmin(x) - Tmin(y));
-        case 2: return Truncated(Tmax(x) - Tmax(y));
-        case 3: return Truncated(x.GetHRT(kStandardTemperature) - y.GetHRT(kStandardTemperature));
-        case 4: return x.GetPhase() - y.GetPhase();
-        case 5: return x.GetCharge() - y.GetCharge();
+        case 0:
+            return CompareBytes(x.GetName(), y.GetName());
+        case 1:
+            return Truncated(Tmin(x) - Tmin(y));
+        case 2:
+            return Truncated(Tmax(x) - Tmax(y));
+        case 3:
+            return Truncated(x.GetHRT(kStandardTemperature) - y.GetHRT(kStandardTemperature));
+        case 4:
+            return x.GetPhase() - y.GetPhase();
+        case 5:
+            return x.GetCharge() - y.GetCharge();
         case 6:
             return CompareBytes(CompositionText(x).toStdString(), CompositionText(y).toStdString());
-        case 7: return CompareBytes(x.GetComment(), y.GetComment());
-        case 8: return CompareBytes(a.source, b.source);
-        default: return 0;
+        case 7:
+            return CompareBytes(x.GetComment(), y.GetComment());
+        case 8:
+            return CompareBytes(a.source, b.source);
+        default:
+            return 0;
     }
 }
 
@@ -196,8 +223,9 @@ QString SpecieListModel::TipText(const SpeciesEntry& entry) {
     const CSpecie& s = *entry.species;
     const double h298 = s.GetHRT(kStandardTemperature) * kGasConstant * 0.00029815;
     const int charge = s.GetCharge();
-    return QString("Specie : %1\nMolecular weight : %2\nTemperature range : %3 - %4 K\n"
-                   "Enthalpy at 298.15 K : %5\nPhase : %6\nCharge: %7")
+    return QString(
+               "Specie : %1\nMolecular weight : %2\nTemperature range : %3 - %4 K\n"
+               "Enthalpy at 298.15 K : %5\nPhase : %6\nCharge: %7")
         .arg(QString::fromLatin1(s.GetName().c_str()),
              QString::fromStdString(FormatGeneral(s.GetWeight())),
              QString::fromStdString(FormatGeneral(Tmin(s))),

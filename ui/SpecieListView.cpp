@@ -37,8 +37,7 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     for (int c = 0; c < SpecieListModel::kColumns; ++c) setColumnWidth(c, kWidths[c]);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &CSpecieListView::SortByColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSpecieListView::SortByColumn);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
@@ -114,7 +113,9 @@ std::vector<const SpeciesEntry*> CSpecieListView::SelectedEntries() const {
     return entries;
 }
 
-bool CSpecieListView::HasSelection() const { return selectionModel()->hasSelection(); }
+bool CSpecieListView::HasSelection() const {
+    return selectionModel()->hasSelection();
+}
 
 int CSpecieListView::SelectedCount() const {
     return static_cast<int>(selectionModel()->selectedRows().size());
@@ -197,8 +198,7 @@ void CSpecieListView::DeleteSelection() {
         ordinals.push_back(entry->ordinal);
     }
     if (!m_dialogs.Question(this, "Delete specie(s)",
-                            "Do you want delete next species from database ?\n" +
-                                names.join(", ")))
+                            "Do you want delete next species from database ?\n" + names.join(", ")))
         return;
     ReleaseSelection();
     std::sort(ordinals.rbegin(), ordinals.rend());
@@ -210,7 +210,8 @@ void CSpecieListView::PasteClipboard() {
     if (m_clipboard.GetCount() == 0) return;
     ReleaseSelection();
     CSpeciesDBEx& database = m_document.GetDatabase();
-    for (int i = 0; i < m_clipboard.GetCount(); ++i) database.AddIndependentCopy(m_clipboard.GetEntry(i));
+    for (int i = 0; i < m_clipboard.GetCount(); ++i)
+        database.AddIndependentCopy(m_clipboard.GetEntry(i));
     AnnounceChangedDatabase();
 }
 

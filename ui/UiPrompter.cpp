@@ -7,7 +7,9 @@
 UiPrompter::UiPrompter(IUserDialogs& dialogs, QWidget* window)
     : m_dialogs(dialogs), m_window(window) {}
 
-UiPrompter::~UiPrompter() { delete m_progress; }
+UiPrompter::~UiPrompter() {
+    delete m_progress;
+}
 
 template <typename Work>
 void UiPrompter::OnUiThread(Work work) {
@@ -48,9 +50,15 @@ IDocumentPrompter::LoadErrorAnswer UiPrompter::AskLoadError(const std::string& t
     const QString message = QString::fromLatin1(text.c_str());
     OnUiThread([&] {
         switch (m_dialogs.AbortRetryIgnore(m_window, "Warning", message)) {
-            case IUserDialogs::Retry: answer = ANSWER_RETRY; break;
-            case IUserDialogs::Ignore: answer = ANSWER_IGNORE; break;
-            case IUserDialogs::Abort: answer = ANSWER_ABORT; break;
+            case IUserDialogs::Retry:
+                answer = ANSWER_RETRY;
+                break;
+            case IUserDialogs::Ignore:
+                answer = ANSWER_IGNORE;
+                break;
+            case IUserDialogs::Abort:
+                answer = ANSWER_ABORT;
+                break;
         }
     });
     return answer;

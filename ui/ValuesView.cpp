@@ -10,14 +10,17 @@ namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1;
 
-QString General(double value) { return QString::fromStdString(FormatGeneral(value)); }
+QString General(double value) {
+    return QString::fromStdString(FormatGeneral(value));
+}
 
 }  // namespace
 
 CValuesView::CValuesView(CMorvaneDoc& document, QWidget* parent)
     : QTreeWidget(parent), m_document(document) {
     // The middle dot is the program's 8-bit 0xB7.
-    setHeaderLabels({"Specie", "Enthalpy [kJoul/mole]", QString::fromLatin1("Entropy [Joul/(mole\xb7K)]"),
+    setHeaderLabels({"Specie", "Enthalpy [kJoul/mole]",
+                     QString::fromLatin1("Entropy [Joul/(mole\xb7K)]"),
                      QString::fromLatin1("Heat capacity [Joul/(mole\xb7K)]"), "Temperature [K]"});
     for (int c = 0; c < 5; ++c) setColumnWidth(c, 100);
     setRootIsDecorated(false);
@@ -29,7 +32,9 @@ CValuesView::CValuesView(CMorvaneDoc& document, QWidget* parent)
 
 void CValuesView::OnUpdate(const PlotHint& hint) {
     switch (hint.code) {
-        case HINT_CONTENTS_CLEARED: clear(); break;
+        case HINT_CONTENTS_CLEARED:
+            clear();
+            break;
         case HINT_SPECIE_SELECTED: {
             if (!hint.entry) break;
             auto* item = new QTreeWidgetItem(this);
@@ -50,15 +55,19 @@ void CValuesView::OnUpdate(const PlotHint& hint) {
                 }
             }
             break;
-        case HINT_TEMPERATURE: Recompute(hint.temperature); break;
-        default: break;
+        case HINT_TEMPERATURE:
+            Recompute(hint.temperature);
+            break;
+        default:
+            break;
     }
 }
 
 void CValuesView::Recompute(double t) {
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = topLevelItem(i);
-        const auto* entry = static_cast<const SpeciesEntry*>(item->data(0, kEntryRole).value<const void*>());
+        const auto* entry =
+            static_cast<const SpeciesEntry*>(item->data(0, kEntryRole).value<const void*>());
         const CSpecie& s = *entry->species;
         item->setText(1, General(EnthalpyKJ(s.GetHRT(t), t)));
         item->setText(2, General(PerMoleKelvin(s.GetSR(t))));

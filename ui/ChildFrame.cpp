@@ -1,0 +1,165 @@
+#include "ui/ChildFrame.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/MorvaneDoc.h"
+#include "species/NumberText.h"
+#include "ui/DebugView.h"
+#include "ui/SourceView.h"
+#include "ui/SpecieListView.h"
+#include "ui/ValuesView.h"
+
+namespace {
+
+// Stands in a plot pane until the charts are placed there.
+QWidget* Placeholder(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Base);
+    return label;
+}
+
+}  // namespace
+
+CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
+                         QWidget* parent)
+    : QWidget(parent), m_document(document) {
+    m_document->setParent(this);
+    setAcceptDrops(true);
+
+    m_rows = new QSplitter(Qt::Vertical, this);
+    m_top = new QSplitter(Qt::Horizontal, m_rows);
+    m_bottom = new QSplitter(Qt::Horizontal, m_rows);
+    m_tabs = new QTabWidget(m_top);
+    m_top->addWidget(m_tabs);
+    m_top->addWidget(Placeholder("Enthalpy, kJoul/mole", m_top));
+    m_bottom->addWidget(
+        Placeholder(QString::fromLatin1("Heat capacity, Joul/(mole\xb7K)"), m_bottom));
+    m_bottom->addWidget(Placeholder(QString::fromLatin1("Entropy, Joul/(mole\xb7K)"), m_bottom));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_rows);
+
+    m_speciesList = new CSpecieListView(*m_document, clipboard, dialogs);
+    m_values = new CValuesView(*m_document);
+    m_log = new CDebugView(*m_document);
+    m_source = new CSourceView(*m_document);
+    const QStyle* style = this->style();
+    m_tabs->addTab(m_speciesList, style->standardIcon(QStyle::SP_FileDialogDetailedView),
+                   "Species list");
+    m_tabs->addTab(m_values, style->standardIcon(QStyle::SP_FileDialogInfoView), "Exact values");
+    m_tabs->addTab(m_log, style->standardIcon(QStyle::SP_MessageBoxInformation), "Loading info");
+    m_tabs->addTab(m_source, style->standardIcon(QStyle::SP_FileIcon), "Source file");
+    m_tabs->addTab(Placeholder("Reactions", m_tabs), style->standardIcon(QStyle::SP_ArrowRight),
+                   "Reactions");
+    m_tabs->setCurrentIndex(TAB_SPECIES);
+    m_tabs->tabBar()->installEventFilter(this);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::ViewTabChanged);
+    connect(m_speciesList, &CSpecieListView::DoubleClicked, this,
+            &CChildFrame::ToggleMaximizedTabs);
+    connect(m_speciesList, &CSpecieListView::AddSpecieToReaction, this,
+            &CChildFrame::AddSpecieToReaction);
+
+    // Dragging one row's bar moves the other row's too: the two rows share their columns.
+    connect(m_top, &QSplitter::splitterMoved, this, [this] {
+        if (!m_syncing) {
+            m_syncing = true;
+            m_bottom->setSizes(m_top->sizes());
+            m_syncing = false;
+        }
+    });
+    connect(m_bottom, &QSplitter::splitterMoved, this, [this] {
+        if (!m_syncing) {
+            m_syncing = true;
+            m_top->setSizes(m_bottom->sizes());
+            m_syncing = false;
+        }
+    });
+
+    m_loadTimer.setInterval(50);
+    connect(&m_loadTimer, &QTimer::timeout, this, &CChildFrame::PollLoad);
+    connect(m_document, &CMorvaneDoc::LoadStarted, &m_loadTimer, qOverload<>(&QTimer::start));
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::PollLoad() {
+    if (!m_document->IsLoaded()) return;
+    m_loadTimer.stop();
+    PlotHint hint;
+    hint.code = HINT_LOAD_FINISHED;
+    m_document->UpdateAllViews(hint);
+    // The log comes forward when the document says it should be seen.
+    if (m_document->GetShowLog()) m_tabs->setCurrentIndex(TAB_LOG);
+}
+
+void CChildFrame::SetHalfAndHalf() {
+    const int height = std::max(100, this->height() / 2);
+    const int width = std::max(100, this->width() / 2);
+    m_rows->setSizes({height, std::max(0, this->height() - height)});
+    m_top->setSizes({width, std::max(0, this->width() - width)});
+    m_bottom->setSizes(m_top->sizes());
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_maximized = false;
+    SetHalfAndHalf();
+}
+
+void CChildFrame::ToggleMaximizedTabs() {
+    if (!m_maximized) {
+        m_savedRows = m_rows->sizes();
+        m_savedColumns = m_top->sizes();
+        m_rows->setSizes({std::max(0, m_rows->height() - 1), 1});
+        m_top->setSizes({std::max(0, m_top->width() - 1), 1});
+    } else {
+        m_rows->setSizes(m_savedRows);
+        m_top->setSizes(m_savedColumns);
+    }
+    m_bottom->setSizes(m_top->sizes());
+    m_maximized = !m_maximized;
+}
+
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
+        ToggleMaximizedTabs();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    // The load thread fills the database; the window waits for it to end.
+    if (!m_document->CanClose()) {
+        event->ignore();
+        return;
+    }
+    m_document->OnCloseDocument();
+    event->accept();
+}
+
+void CChildFrame::Find(const QString& text) {
+    m_speciesList->Find(text);
+    m_source->Find(text);
+}
+
+QString CChildFrame::TemperatureText() const {
+    return QString("Current temperature : %1 K")
+        .arg(QString::fromStdString(FormatGeneral(m_document->GetCurrentTemperature())));
+}
+
+QString CChildFrame::SpeciesPaneText() const {
+    return m_tabs->currentWidget() == m_speciesList ? m_speciesList->StatusText() : QString();
+}
+
+QString CChildFrame::CaretPaneText() const {
+    return m_tabs->currentWidget() == m_source ? m_source->CaretText() : QString();
+}

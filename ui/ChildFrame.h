@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "app/PlotHint.h"
+
+class CMorvaneDoc;
+class CSpecieListView;
+class CValuesView;
+class CDebugView;
+class CSourceView;
+class CSpeciesDBEx;
+class IUserDialogs;
+class QSplitter;
+class QTabWidget;
+struct SpeciesEntry;
+
+/// @brief One document window: a 2 x 2 layout with the tabbed pane at the top left and the three
+/// plots, kept at half and half on every resize; polls the document's load every 50 ms.
+class CChildFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Tab { TAB_SPECIES = 0, TAB_VALUES, TAB_LOG, TAB_SOURCE, TAB_REACTIONS };
+
+    /// @brief Takes ownership of @p document.
+    CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
+                QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CMorvaneDoc& Document() { return *m_document; }
+    CSpecieListView& SpeciesList() { return *m_speciesList; }
+    CValuesView& Values() { return *m_values; }
+    CSourceView& Source() { return *m_source; }
+    CDebugView& Log() { return *m_log; }
+    QTabWidget& Tabs() { return *m_tabs; }
+    QSplitter& Rows() { return *m_rows; }
+    QSplitter& TopColumns() { return *m_top; }
+
+    /// @brief Finds @p text in the species list, then in the source text.
+    void Find(const QString& text);
+    /// @brief Double click on the tab pane: it covers the whole window, or goes back.
+    void ToggleMaximizedTabs();
+    bool TabsMaximized() const { return m_maximized; }
+    /// @brief "Current temperature : %g K"
+    QString TemperatureText() const;
+    /// @brief The pane text of the active tab: the species counts or the caret position.
+    QString SpeciesPaneText() const;
+    QString CaretPaneText() const;
+
+signals:
+    /// @brief MRVM_VIEW_TAB_CHANGED
+    void ViewTabChanged(int index);
+    /// @brief MRVM_ADD_SPECIE_TO_REAC, on its way to the reaction view.
+    void AddSpecieToReaction(int side, const SpeciesEntry* entry);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PollLoad();
+    void SetHalfAndHalf();
+
+    CMorvaneDoc* m_document;
+    QSplitter* m_rows;
+    QSplitter* m_top;
+    QSplitter* m_bottom;
+    QTabWidget* m_tabs;
+    CSpecieListView* m_speciesList;
+    CValuesView* m_values;
+    CDebugView* m_log;
+    CSourceView* m_source;
+    QTimer m_loadTimer;
+    bool m_maximized = false;
+    bool m_syncing = false;
+    QList<int> m_savedRows, m_savedColumns;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+/// @brief The find box of the toolbar: a text with a history of the last ten searches.
+class CFindCtrl : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr int kHistory = 10;
+
+    explicit CFindCtrl(QWidget* parent = nullptr);
+
+    /// @brief Puts @p text first in the history unless it is there in any case; keeps ten.
+    void Remember(const QString& text);
+
+signals:
+    /// @brief FIND_REQUEST: find the box's text.
+    void FindRequest(const QString& text);
+
+private:
+    void OnEnter();
+};
