@@ -121,3 +121,5 @@ private:
     int m_loaded = 0;
     ExportSettings m_exportSettings;
 };
+
+Q_DECLARE_METATYPE(PlotHint)

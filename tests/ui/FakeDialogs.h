@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+#include "ui/IUserDialogs.h"
+
+// Answers the viewer's questions from fields set by the test and records what was shown.
+class FakeDialogs : public IUserDialogs {
+public:
+    bool questionAnswer = true;
+    Answer loadAnswer = Abort;
+    QColor colour = QColor(10, 20, 30);
+    QString savePath;
+    int saveType = 1, saveRange = 0;
+    QStringList openPaths;
+    QStringList shown;  // "caption: text" of every message and question
+
+    void Message(QWidget*, const QString& caption, const QString& text, Icon) override {
+        shown << caption + ": " + text;
+    }
+    bool Question(QWidget*, const QString& caption, const QString& text) override {
+        shown << caption + ": " + text;
+        return questionAnswer;
+    }
+    Answer AbortRetryIgnore(QWidget*, const QString& caption, const QString& text) override {
+        shown << caption + ": " + text;
+        return loadAnswer;
+    }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override {
+        return openPaths;
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
+        return savePath;
+    }
+    QString SaveDatabaseFile(QWidget*, int* typeFlag, int* range) override {
+        *typeFlag = saveType;
+        *range = saveRange;
+        return savePath;
+    }
+    QColor Colour(QWidget*, const QColor&) override { return colour; }
+};
