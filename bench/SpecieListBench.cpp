@@ -34,9 +34,8 @@ const CSpeciesDBEx& Database() {
             std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n",
                           -1.0706e+04 + n, 1.55e+01, 4.2, -3.0e-03, 3.0e-05);
             text += line;
-            std::snprintf(line, sizeof line,
-                          "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n", -2.5e-08,
-                          7.0e-12, -1.02e+04 + n, -9.7e-01);
+            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n",
+                          -2.5e-08, 7.0e-12, -1.02e+04 + n, -9.7e-01);
             text += line;
         }
         CGenericFactory::LogMode = LOG_DISABLE;

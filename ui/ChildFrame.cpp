@@ -61,11 +61,11 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
                    "Reactions");
     m_tabs->setCurrentIndex(TAB_SPECIES);
     m_tabs->tabBar()->installEventFilter(this);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::ViewTabChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::MRVM_VIEW_TAB_CHANGED);
     connect(m_speciesList, &CSpecieListView::DoubleClicked, this,
             &CChildFrame::ToggleMaximizedTabs);
-    connect(m_speciesList, &CSpecieListView::AddSpecieToReaction, this,
-            &CChildFrame::AddSpecieToReaction);
+    connect(m_speciesList, &CSpecieListView::MRVM_ADD_SPECIE_TO_REAC, this,
+            &CChildFrame::MRVM_ADD_SPECIE_TO_REAC);
 
     // Dragging one row's bar moves the other row's too: the two rows share their columns.
     connect(m_top, &QSplitter::splitterMoved, this, [this] {

@@ -50,10 +50,10 @@ public:
     QString CaretPaneText() const;
 
 signals:
-    /// @brief MRVM_VIEW_TAB_CHANGED
-    void ViewTabChanged(int index);
-    /// @brief MRVM_ADD_SPECIE_TO_REAC, on its way to the reaction view.
-    void AddSpecieToReaction(int side, const SpeciesEntry* entry);
+    /// @brief The user picked another tab.
+    void MRVM_VIEW_TAB_CHANGED(int index);
+    /// @brief A species on its way to the reaction view (0 reagent, 1 product).
+    void MRVM_ADD_SPECIE_TO_REAC(int side, const SpeciesEntry* entry);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -115,6 +115,8 @@ void CMainFrame::CreateActions() {
             [this] {
                 if (CChildFrame* child = ActiveChild()) child->SpeciesList().SendToReaction(1);
             });
+    connect(AddAction("export", "Export...", "Export tables of values"), &QAction::triggered, this,
+            withList(&CSpecieListView::Export));
     connect(AddAction("namesList", "Names list...", "Write the names of the listed species"),
             &QAction::triggered, this, withList(&CSpecieListView::AskAndWriteNamesList));
 
@@ -164,7 +166,7 @@ void CMainFrame::CreateMenus() {
     edit->addSeparator();
     QMenu* setAs = edit->addMenu("Set as");
     setAs->addActions({m_actions["reagent"], m_actions["product"]});
-    edit->addAction(m_actions["namesList"]);
+    edit->addActions({m_actions["export"], m_actions["namesList"]});
 
     QMenu* view = menuBar()->addMenu("&View");
     m_actions["toolbar"] = view->addAction("&Toolbar");
@@ -299,7 +301,7 @@ void CMainFrame::UpdateCommands() {
     CChildFrame* child = ActiveChild();
     const bool document = child != nullptr;
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "namesList"})
+    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList"})
         m_actions[name]->setEnabled(document);
     m_find->setEnabled(document);
     CSpecieListView* list = child ? &child->SpeciesList() : nullptr;

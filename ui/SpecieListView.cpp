@@ -8,6 +8,8 @@
 #include <set>
 
 #include "app/MorvaneDoc.h"
+#include "app/SpeciesExport.h"
+#include "ui/ExportDlg.h"
 #include "ui/IUserDialogs.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
@@ -233,7 +235,7 @@ void CSpecieListView::SetColourOfRow(int row) {
 }
 
 void CSpecieListView::SendToReaction(int side) {
-    for (const SpeciesEntry* entry : SelectedEntries()) emit AddSpecieToReaction(side, entry);
+    for (const SpeciesEntry* entry : SelectedEntries()) emit MRVM_ADD_SPECIE_TO_REAC(side, entry);
 }
 
 bool CSpecieListView::WriteNamesList(const QString& path) const {
@@ -254,6 +256,28 @@ void CSpecieListView::AskAndWriteNamesList() {
     QString filter;
     const QString path = m_dialogs.SaveFileName(this, "Names list", QString(), &filter);
     if (!path.isEmpty()) WriteNamesList(path);
+}
+
+void CSpecieListView::Export() {
+    CExportDlg dialog(m_document.GetExportSettings(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    m_document.GetExportSettings() = dialog.Result();
+    RunExport(m_document.GetExportSettings());
+}
+
+bool CSpecieListView::RunExport(const ExportSettings& settings) {
+    std::vector<const SpeciesEntry*> rows;
+    if (settings.range == EXPORT_SELECTED) {
+        rows = SelectedEntries();
+    } else if (settings.range == EXPORT_FILTERED) {
+        for (int row = 0; row < m_model->rowCount(); ++row) rows.push_back(m_model->EntryAt(row));
+    }
+    std::string error;
+    if (SpeciesExport::ExportSpecies(settings, m_document.GetDatabase(), rows, &error)) return true;
+    if (!error.empty())
+        m_dialogs.Message(this, "Data export", QString::fromStdString(error),
+                          IUserDialogs::Warning);
+    return false;
 }
 
 void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -278,6 +302,7 @@ void CSpecieListView::contextMenuEvent(QContextMenuEvent* event) {
     setAs->addAction("Reagent", this, [this] { SendToReaction(0); });
     setAs->addAction("Product", this, [this] { SendToReaction(1); });
     menu.addSeparator();
+    menu.addAction("Export...", this, &CSpecieListView::Export);
     menu.addAction("Names list...", this, &CSpecieListView::AskAndWriteNamesList);
     menu.exec(event->globalPos());
 }

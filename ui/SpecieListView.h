@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/ExportSettings.h"
 #include "app/PlotHint.h"
 
 class CMorvaneDoc;
@@ -42,6 +43,11 @@ public:
     /// @brief Writes the names of all rows to a file, five to a line.
     bool WriteNamesList(const QString& path) const;
     void AskAndWriteNamesList();
+    /// @brief The export dialog on the document's export settings; on OK the export runs.
+    void Export();
+    /// @brief Runs the export as @p settings say, over the range's species; false with the
+    /// reason shown when it is refused or a file cannot be written.
+    bool RunExport(const ExportSettings& settings);
 
     bool HasSelection() const;
     int SelectedCount() const;
@@ -54,8 +60,8 @@ public:
 signals:
     /// @brief A double click: the window toggles the maximized tab pane.
     void DoubleClicked();
-    /// @brief MRVM_ADD_SPECIE_TO_REAC: one species for the reaction (0 reagent, 1 product).
-    void AddSpecieToReaction(int side, const SpeciesEntry* entry);
+    /// @brief One species for the reaction (0 reagent, 1 product).
+    void MRVM_ADD_SPECIE_TO_REAC(int side, const SpeciesEntry* entry);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

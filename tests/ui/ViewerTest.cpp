@@ -151,6 +151,26 @@ TEST_F(Viewer, DeleteAsksAndRefillsAndColourIsAnnounced) {
     EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
 }
 
+TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
+    QTemporaryDir folder;
+    ExportSettings settings;
+    settings.range = EXPORT_SELECTED;
+    settings.kind = EXPORT_SEPARATE_FILES;
+    settings.from = 300;
+    settings.to = 400;
+    settings.step = 50;
+    settings.target = folder.path().toStdString();
+    SelectRows({"H2O", "CO"});
+    EXPECT_TRUE(List().RunExport(settings));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"CO.txt", "H2O.txt"}));
+
+    settings.step = 0;
+    EXPECT_FALSE(List().RunExport(settings));
+    ASSERT_FALSE(m_dialogs.shown.isEmpty());
+    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Data export: "))
+        << m_dialogs.shown.last().toStdString();
+}
+
 TEST(SingleInstanceChannel, SecondStartHandsItsFileOver) {
     const QString name = QString("morvane-test-%1").arg(QCoreApplication::applicationPid());
     SingleInstance first(name);
