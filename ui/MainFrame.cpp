@@ -15,6 +15,7 @@
 
 #include "app/MorvaneDoc.h"
 #include "ui/ChildFrame.h"
+#include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
 #include "ui/SettingsDlg.h"
@@ -92,6 +93,8 @@ void CMainFrame::CreateActions() {
             child->Document().OnSaveDatabase(child->SpeciesList().RowOrdinals());
     });
     m_actions["saveAs"]->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(AddAction("compare", "Compare databases...", "Compare the species of two databases"),
+            &QAction::triggered, this, &CMainFrame::OnCompare);
     connect(AddAction("exit", "E&xit", "Quit the application; prompts to save documents"),
             &QAction::triggered, this, &QWidget::close);
 
@@ -153,7 +156,7 @@ void CMainFrame::CreateActions() {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addActions({m_actions["new"], m_actions["open"], m_actions["reload"], m_actions["close"],
-                      m_actions["saveAs"]});
+                      m_actions["saveAs"], m_actions["compare"]});
     file->addSeparator();
     m_recentMenu = file->addMenu("Recent Files");
     file->addSeparator();
@@ -279,6 +282,16 @@ void CMainFrame::OnFind(const QString& text) {
     if (CChildFrame* child = ActiveChild()) child->Find(text);
 }
 
+void CMainFrame::OnCompare() {
+    QList<CCompareBasesDlg::Base> bases;
+    for (CChildFrame* child : Children())
+        bases.push_back({QString::fromStdString(child->Document().GetTitle()),
+                         &child->Document().GetDatabase()});
+    if (bases.size() < 2) return;
+    CCompareBasesDlg dialog(bases, m_dialogs, this);
+    dialog.exec();
+}
+
 void CMainFrame::OnSettings() {
     CSettingsDlg dialog(CMorvaneDoc::Settings(), this);
     if (dialog.exec() == QDialog::Accepted) CMorvaneDoc::SetSettings(dialog.Result());
@@ -304,6 +317,10 @@ void CMainFrame::UpdateCommands() {
     for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList"})
         m_actions[name]->setEnabled(document);
     m_find->setEnabled(document);
+    // Two databases to compare, neither of them still loading.
+    int loaded = 0;
+    for (CChildFrame* c : Children()) loaded += c->Document().CanClose();
+    m_actions["compare"]->setEnabled(loaded >= 2);
     CSpecieListView* list = child ? &child->SpeciesList() : nullptr;
     const bool selection = list && list->HasSelection();
     for (const char* name : {"cut", "copy", "delete"}) m_actions[name]->setEnabled(selection);

@@ -57,6 +57,7 @@ private:
     void OnOpen();
     void OnFind(const QString& text);
     void OnSettings();
+    void OnCompare();
     void OnAbout();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});

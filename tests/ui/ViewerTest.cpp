@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <atomic>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "FakeDialogs.h"
 #include "app/MorvaneDoc.h"
 #include "ui/ChildFrame.h"
+#include "ui/CompareBasesDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
 #include "ui/SingleInstance.h"
@@ -169,6 +172,28 @@ TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
     ASSERT_FALSE(m_dialogs.shown.isEmpty());
     EXPECT_TRUE(m_dialogs.shown.last().startsWith("Data export: "))
         << m_dialogs.shown.last().toStdString();
+}
+
+TEST(CompareBases, ListsNamesFoundOnOneSideAndSavesThem) {
+    CSpeciesDBEx gri, demo;
+    ASSERT_EQ(demo.LoadFromText(MORVANE_SAMPLES_DIR "/demo.dat", nullptr), 0);
+    if (gri.LoadFromText(kGri.toStdString(), nullptr) != 0) GTEST_SKIP() << "no public databases";
+    FakeDialogs dialogs;
+    CCompareBasesDlg dialog({{"gri30_thermo.dat", &gri}, {"demo.dat", &demo}}, dialogs);
+    EXPECT_EQ(dialog.First().currentText(), "demo.dat");  // titles in alphabetical order
+    dialog.Compare();
+    // demo.dat first: its names missing in gri30, then gri30's missing in demo.dat.
+    ASSERT_GT(dialog.Result().topLevelItemCount(), 40);
+    EXPECT_EQ(dialog.Result().topLevelItem(0)->text(0), "C(S)");
+    EXPECT_EQ(dialog.Result().topLevelItem(0)->text(1), "Present");
+    EXPECT_EQ(dialog.Result().topLevelItem(0)->text(2), "Not present");
+
+    QTemporaryDir folder;
+    dialogs.savePath = folder.filePath("Compare.thdb");
+    ASSERT_TRUE(dialog.SaveCompare());
+    CSpeciesDBEx back;
+    EXPECT_EQ(back.LoadFromText(dialogs.savePath.toStdString(), nullptr), 0);
+    EXPECT_EQ(back.GetCount(), dialog.Result().topLevelItemCount());
 }
 
 TEST(SingleInstanceChannel, SecondStartHandsItsFileOver) {
