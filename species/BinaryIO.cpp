@@ -1,5 +1,6 @@
 #include "species/BinaryIO.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "species/ElementTable.h"
@@ -21,11 +22,22 @@ bool ReadRaw(std::istream& in, char* buffer, std::streamsize bytes) {
     return false;
 }
 
+std::uint64_t FromLittleEndian(const unsigned char* bytes, int count) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, static_cast<std::size_t>(count));
+    return value;
+#else
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    return value;
+#endif
+}
+
 bool ReadLittleEndian(std::istream& in, std::uint64_t& value, int bytes) {
     unsigned char buffer[8];
     if (!ReadRaw(in, reinterpret_cast<char*>(buffer), bytes)) return false;
-    value = 0;
-    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
+    value = FromLittleEndian(buffer, bytes);
     return true;
 }
 
@@ -91,8 +103,18 @@ bool BinaryIO::ReadDouble(std::istream& in, double& value) {
 }
 
 bool BinaryIO::ReadDoubles(std::istream& in, double* values, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!ReadDouble(in, values[i])) return false;
+    // Coefficient sets come in one piece; one read for all of them.
+    unsigned char buffer[8 * 16];
+    while (count > 0) {
+        const int n = std::min(count, 16);
+        if (!ReadRaw(in, reinterpret_cast<char*>(buffer), 8 * n)) return false;
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t bits = FromLittleEndian(buffer + 8 * i, 8);
+            std::memcpy(values + i, &bits, sizeof bits);
+        }
+        values += n;
+        count -= n;
+    }
     return true;
 }
 
