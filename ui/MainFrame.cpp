@@ -195,6 +195,13 @@ void CMainFrame::CreateToolBar() {
     bar->addActions(
         {m_actions["new"], m_actions["open"], m_actions["saveAs"], m_actions["reload"]});
     bar->addSeparator();
+    const QStyle* s = style();
+    m_actions["cut"]->setIcon(s->standardIcon(QStyle::SP_DialogDiscardButton));
+    m_actions["copy"]->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_actions["paste"]->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+    m_actions["delete"]->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    bar->addActions({m_actions["cut"], m_actions["copy"], m_actions["paste"], m_actions["delete"]});
+    bar->addSeparator();
     m_find = new CFindCtrl(bar);
     m_find->setToolTip("Find a species by name");
     bar->addWidget(m_find);
@@ -210,8 +217,8 @@ void CMainFrame::CreateToolBar() {
 }
 
 void CMainFrame::CreateStatusBar() {
-    m_caretPane = new QLabel(this);
-    m_speciesPane = new QLabel(this);
+    m_caretPane = new QLabel("Line:  Pos:", this);
+    m_speciesPane = new QLabel("Species count", this);
     m_temperaturePane = new QLabel("Current temperature ", this);
     m_caretPane->setMinimumWidth(100);
     m_speciesPane->setMinimumWidth(220);
