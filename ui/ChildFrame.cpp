@@ -1,6 +1,7 @@
 #include "ui/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,7 +50,12 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     m_tabs->addTab(m_values, style->standardIcon(QStyle::SP_FileDialogInfoView), "Exact values");
     m_tabs->addTab(m_log, style->standardIcon(QStyle::SP_MessageBoxInformation), "Loading info");
     m_tabs->addTab(m_source, style->standardIcon(QStyle::SP_FileIcon), "Source file");
-    m_tabs->addTab(m_reactions, style->standardIcon(QStyle::SP_ArrowRight), "Reactions");
+    // Scrolled, so that the form's height does not decide the height of the top row.
+    auto* reactionsPage = new QScrollArea;
+    reactionsPage->setWidget(m_reactions);
+    reactionsPage->setWidgetResizable(true);
+    reactionsPage->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(reactionsPage, style->standardIcon(QStyle::SP_ArrowRight), "Reactions");
     m_tabs->setCurrentIndex(TAB_SPECIES);
     m_tabs->tabBar()->installEventFilter(this);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::MRVM_VIEW_TAB_CHANGED);

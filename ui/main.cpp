@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
         });
     }
     if (parser.isSet(screenshot)) {
+        // Without a window manager "maximized" means nothing: the window takes the screen.
+        app.MainFrame()->setGeometry(app.MainFrame()->screen()->availableGeometry());
         const QString path = parser.value(screenshot);
         QTimer::singleShot(3000, &application, [&app, path] {
             app.MainFrame()->UpdateCommands();
