@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -167,6 +168,18 @@ TEST_F(Plots, SelectionAddsCurvesWithDashedContinuationsAndDeselectionRemovesThe
         EXPECT_EQ(abovePoints, static_cast<int>(1500.0 * mainPoints / 4800.0));
     }
 
+    // Above H2's range the marker goes onto its upper continuation.
+    m_child->Document().ChangeSelectionMode(1);
+    m_child->Document().SetCurrentTemperature(4500, h2->identifier, true);
+    for (CGraphView* view : PlotViews()) {
+        std::int32_t selected = 0;
+        view->Chart()->GetSelectedProfile(&selected);
+        std::int32_t above = 0;
+        for (auto [it, end] = view->Curves().equal_range(h2->identifier); it != end; ++it)
+            if (it->second.segment == CGraphView::SEGMENT_ABOVE) above = it->second.key;
+        EXPECT_EQ(selected, above);
+    }
+
     Select("H2", false);
     for (CGraphView* view : PlotViews()) {
         EXPECT_EQ(view->Curves().count(h2->identifier), 0u);
@@ -196,6 +209,16 @@ TEST_F(Plots, ClickInTraceModeSetsTheDocumentTemperature) {
     EXPECT_EQ(m_frame->TemperaturePane().text(), "Current temperature : " + text + " K");
     ASSERT_EQ(m_child->Values().topLevelItemCount(), 1);
     EXPECT_EQ(m_child->Values().topLevelItem(0)->text(4), text);
+
+    // A double click gives the plot the whole window, the next one gives the space back.
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(view.IsMaximized());
+    EXPECT_EQ(view.MaximizeText(), "Restore view");
+    EXPECT_EQ(m_child->Rows().sizes().at(0), 0);
+    EXPECT_LE(m_child->HeatCapacityPlot().width(), 1);
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_FALSE(view.IsMaximized());
+    EXPECT_GT(m_child->Rows().sizes().at(0), 0);
 }
 
 TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
