@@ -326,7 +326,17 @@ void CReactionView::RemoveSelectedRow(QTreeWidget& list, bool reagent) {
 }
 
 bool CReactionView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == m_reagents || watched == m_products)) {
+    const bool list = watched == m_reagents || watched == m_products;
+    if (list && event->type() == QEvent::ShortcutOverride) {
+        // Delete and F2 belong to the list here: the window's Delete would remove the species
+        // selected in the species list from the database.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_F2) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && list) {
         auto* list = static_cast<QTreeWidget*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,11 +256,29 @@ TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
               "Equilibrium constant (concentration units)");
     EXPECT_TRUE(window.windowTitle().startsWith("T, [K] : lg(Kc)"));
 
+    // 1000/T: the same temperatures from the top down, so that the abscissa grows.
+    QTest::mouseClick(&reaction.InverseCheck(), Qt::LeftButton);
+    const std::vector<double> inverse = Abscissae(*window.Chart(), window.ProfileKey(), 189);
+    ASSERT_EQ(inverse.size(), 189u);
+    EXPECT_DOUBLE_EQ(inverse.front(), 1000.0 / 5000.0);
+    EXPECT_DOUBLE_EQ(inverse.back(), 1000.0 / 300.0);
+    EXPECT_TRUE(window.windowTitle().startsWith("1000/T, [1/K] : lg(Kc)"));
+
     // A coefficient the reaction refuses leaves the row as it was.
     QTreeWidgetItem* h2 = reaction.Reagents().topLevelItem(0);
     h2->setText(0, "-1");
     EXPECT_EQ(h2->text(0), "2");
     EXPECT_EQ(reaction.Equation().text(), QString::fromLatin1("2\xb7H2+O2 = 2\xb7H2O"));
+
+    // Delete takes the selected product out of the reaction, which is then unbalanced.
+    reaction.Products().setCurrentItem(reaction.Products().topLevelItem(0));
+    QTest::keyClick(&reaction.Products(), Qt::Key_Delete);
+    EXPECT_EQ(reaction.Products().topLevelItemCount(), 0);
+    EXPECT_EQ(reaction.Equation().text(), QString::fromLatin1("2\xb7H2+O2 = PRODUCTS"));
+    // The key stayed in the list: the species selected in the species list are still there.
+    EXPECT_EQ(List().Model().rowCount(), 53);
+    EXPECT_TRUE(m_dialogs.shown.isEmpty()) << m_dialogs.shown.join('\n').toStdString();
+    EXPECT_FALSE(window.HasCurve());
 
     // The other tabs hide the window; a step of 0 is refused next to the fields.
     m_child->Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
