@@ -1,32 +1,22 @@
 #include "ui/ChildFrame.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/MorvaneDoc.h"
+#include "plots/EnthalpyView.h"
+#include "plots/EntropyView.h"
+#include "plots/HeatCapacityView.h"
+#include "plots/ReactionView.h"
 #include "species/NumberText.h"
 #include "ui/DebugView.h"
 #include "ui/SourceView.h"
 #include "ui/SpecieListView.h"
 #include "ui/ValuesView.h"
-
-namespace {
-
-// Stands in a plot pane until the charts are placed there.
-QWidget* Placeholder(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Base);
-    return label;
-}
-
-}  // namespace
 
 CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                          QWidget* parent)
@@ -39,10 +29,12 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     m_bottom = new QSplitter(Qt::Horizontal, m_rows);
     m_tabs = new QTabWidget(m_top);
     m_top->addWidget(m_tabs);
-    m_top->addWidget(Placeholder("Enthalpy, kJoul/mole", m_top));
-    m_bottom->addWidget(
-        Placeholder(QString::fromLatin1("Heat capacity, Joul/(mole\xb7K)"), m_bottom));
-    m_bottom->addWidget(Placeholder(QString::fromLatin1("Entropy, Joul/(mole\xb7K)"), m_bottom));
+    m_enthalpy = new CEnthalpyView(*m_document, m_top);
+    m_top->addWidget(m_enthalpy);
+    m_heatCapacity = new CHeatCapacityView(*m_document, m_bottom);
+    m_bottom->addWidget(m_heatCapacity);
+    m_entropy = new CEntropyView(*m_document, m_bottom);
+    m_bottom->addWidget(m_entropy);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_rows);
@@ -51,14 +43,19 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     m_values = new CValuesView(*m_document);
     m_log = new CDebugView(*m_document);
     m_source = new CSourceView(*m_document);
+    m_reactions = new CReactionView(*m_document);
     const QStyle* style = this->style();
     m_tabs->addTab(m_speciesList, style->standardIcon(QStyle::SP_FileDialogDetailedView),
                    "Species list");
     m_tabs->addTab(m_values, style->standardIcon(QStyle::SP_FileDialogInfoView), "Exact values");
     m_tabs->addTab(m_log, style->standardIcon(QStyle::SP_MessageBoxInformation), "Loading info");
     m_tabs->addTab(m_source, style->standardIcon(QStyle::SP_FileIcon), "Source file");
-    m_tabs->addTab(Placeholder("Reactions", m_tabs), style->standardIcon(QStyle::SP_ArrowRight),
-                   "Reactions");
+    // Scrolled, so that the form's height does not decide the height of the top row.
+    auto* reactionsPage = new QScrollArea;
+    reactionsPage->setWidget(m_reactions);
+    reactionsPage->setWidgetResizable(true);
+    reactionsPage->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(reactionsPage, style->standardIcon(QStyle::SP_ArrowRight), "Reactions");
     m_tabs->setCurrentIndex(TAB_SPECIES);
     m_tabs->tabBar()->installEventFilter(this);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::MRVM_VIEW_TAB_CHANGED);
@@ -66,6 +63,11 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
             &CChildFrame::ToggleMaximizedTabs);
     connect(m_speciesList, &CSpecieListView::MRVM_ADD_SPECIE_TO_REAC, this,
             &CChildFrame::MRVM_ADD_SPECIE_TO_REAC);
+    connect(
+        this, &CChildFrame::MRVM_ADD_SPECIE_TO_REAC, m_reactions,
+        [this](int side, const SpeciesEntry* entry) { m_reactions->AddSpecies(entry, side == 0); });
+    connect(m_reactions, &CReactionView::MRVM_UPDATE_GRAPHIC_WINDOW, this,
+            &CChildFrame::MRVM_UPDATE_GRAPHIC_WINDOW);
 
     // Dragging one row's bar moves the other row's too: the two rows share their columns.
     connect(m_top, &QSplitter::splitterMoved, this, [this] {
@@ -74,6 +76,7 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
             m_bottom->setSizes(m_top->sizes());
             m_syncing = false;
         }
+        AnnouncePlotColumn();
     });
     connect(m_bottom, &QSplitter::splitterMoved, this, [this] {
         if (!m_syncing) {
@@ -81,7 +84,9 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
             m_top->setSizes(m_bottom->sizes());
             m_syncing = false;
         }
+        AnnouncePlotColumn();
     });
+    connect(m_rows, &QSplitter::splitterMoved, this, &CChildFrame::AnnouncePlotColumn);
 
     m_loadTimer.setInterval(50);
     connect(&m_loadTimer, &QTimer::timeout, this, &CChildFrame::PollLoad);
@@ -112,6 +117,19 @@ void CChildFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_maximized = false;
     SetHalfAndHalf();
+    // The splitters place their panes on the next layout pass.
+    QTimer::singleShot(0, this, &CChildFrame::AnnouncePlotColumn);
+}
+
+QRect CChildFrame::PlotColumnRect() const {
+    const QWidget* top = m_enthalpy;
+    const QWidget* bottom = m_entropy;
+    return QRect(top->mapToGlobal(QPoint(0, 0)),
+                 bottom->mapToGlobal(QPoint(bottom->width() - 1, bottom->height() - 1)));
+}
+
+void CChildFrame::AnnouncePlotColumn() {
+    emit MRVM_MOVE_GRAPHIC_WINDOW(PlotColumnRect());
 }
 
 void CChildFrame::ToggleMaximizedTabs() {

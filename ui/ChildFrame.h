@@ -4,8 +4,13 @@
 #include <QWidget>
 
 #include "app/PlotHint.h"
+#include "plots/ChartDataRecord.h"
 
+class CEnthalpyView;
+class CEntropyView;
+class CHeatCapacityView;
 class CMorvaneDoc;
+class CReactionView;
 class CSpecieListView;
 class CValuesView;
 class CDebugView;
@@ -34,6 +39,10 @@ public:
     CValuesView& Values() { return *m_values; }
     CSourceView& Source() { return *m_source; }
     CDebugView& Log() { return *m_log; }
+    CReactionView& Reactions() { return *m_reactions; }
+    CEntropyView& EntropyPlot() { return *m_entropy; }
+    CEnthalpyView& EnthalpyPlot() { return *m_enthalpy; }
+    CHeatCapacityView& HeatCapacityPlot() { return *m_heatCapacity; }
     QTabWidget& Tabs() { return *m_tabs; }
     QSplitter& Rows() { return *m_rows; }
     QSplitter& TopColumns() { return *m_top; }
@@ -48,12 +57,18 @@ public:
     /// @brief The pane text of the active tab: the species counts or the caret position.
     QString SpeciesPaneText() const;
     QString CaretPaneText() const;
+    /// @brief The screen rectangle of the plot column on the right.
+    QRect PlotColumnRect() const;
 
 signals:
     /// @brief The user picked another tab.
     void MRVM_VIEW_TAB_CHANGED(int index);
     /// @brief A species on its way to the reaction view (0 reagent, 1 product).
     void MRVM_ADD_SPECIE_TO_REAC(int side, const SpeciesEntry* entry);
+    /// @brief A reaction curve for the chart window (1 with a record), or 0 to empty it.
+    void MRVM_UPDATE_GRAPHIC_WINDOW(int wParam, const ChartDataRecord* record);
+    /// @brief The plot column moved or changed size: the chart window follows it.
+    void MRVM_MOVE_GRAPHIC_WINDOW(const QRect& screenRect);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +78,7 @@ protected:
 private:
     void PollLoad();
     void SetHalfAndHalf();
+    void AnnouncePlotColumn();
 
     CMorvaneDoc* m_document;
     QSplitter* m_rows;
@@ -73,6 +89,10 @@ private:
     CValuesView* m_values;
     CDebugView* m_log;
     CSourceView* m_source;
+    CReactionView* m_reactions;
+    CEntropyView* m_entropy;
+    CEnthalpyView* m_enthalpy;
+    CHeatCapacityView* m_heatCapacity;
     QTimer m_loadTimer;
     bool m_maximized = false;
     bool m_syncing = false;

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "app/MorvaneDoc.h"
+#include "plots/GraphicWnd.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
@@ -43,6 +44,7 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    m_graphicWnd = new CGraphicWnd(this);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
     // Commands and panes follow the active window, as often as a person could notice.
@@ -253,6 +255,12 @@ bool CMainFrame::OpenFile(const QString& path) {
         delete child;
         return false;
     }
+    connect(child, &CChildFrame::MRVM_UPDATE_GRAPHIC_WINDOW, m_graphicWnd,
+            [this](int wParam, const ChartDataRecord* record) {
+                m_graphicWnd->ShowData(record, wParam != 0);
+            });
+    connect(child, &CChildFrame::MRVM_MOVE_GRAPHIC_WINDOW, m_graphicWnd, &CGraphicWnd::Move);
+    connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, this, &CMainFrame::UpdateCommands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     window->setWindowTitle(QString::fromStdString(document->GetTitle()));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -332,6 +340,9 @@ void CMainFrame::UpdateCommands() {
     const bool selection = list && list->HasSelection();
     for (const char* name : {"cut", "copy", "delete"}) m_actions[name]->setEnabled(selection);
     m_actions["paste"]->setEnabled(document && m_clipboard.GetCount() > 0);
+    // The chart window floats over the plots only while a reaction is being looked at.
+    m_graphicWnd->SetShowAllowed(child && isVisible() &&
+                                 child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
     if (child) {
         const int mode = child->Document().GetSelectionMode();
         m_actions["trace"]->setChecked(mode == 1);

@@ -7,6 +7,7 @@
 
 class CChildFrame;
 class CFindCtrl;
+class CGraphicWnd;
 class CSpeciesDBEx;
 class IUserDialogs;
 class QLabel;
@@ -41,6 +42,8 @@ public:
     QLabel& SpeciesPane() { return *m_speciesPane; }
     QLabel& TemperaturePane() { return *m_temperaturePane; }
     QAction& Action(const QString& name) const;
+    /// @brief The floating window that shows reaction curves.
+    CGraphicWnd& GraphicWindow() { return *m_graphicWnd; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,7 @@ private:
     QLabel* m_caretPane;
     QLabel* m_speciesPane;
     QLabel* m_temperaturePane;
+    CGraphicWnd* m_graphicWnd = nullptr;
     QMenu* m_recentMenu = nullptr;
     QList<QMenu*> m_documentMenus;
     std::map<QString, QAction*> m_actions;

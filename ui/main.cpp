@@ -1,9 +1,17 @@
 // morvane: the desktop viewer.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
-
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/MorvaneDoc.h"
+#include "engine/SpeciesEntry.h"
+#include "plots/GraphicWnd.h"
+#include "plots/ReactionView.h"
 
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
@@ -11,6 +19,40 @@
 #include "ui/QtUserDialogs.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
+
+namespace {
+
+// Puts "NAME[*COEFFICIENT],..." on one side of the reaction view.
+void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
+    CSpecieListView& list = child.SpeciesList();
+    CReactionView& view = child.Reactions();
+    for (const QString& term : side.split(',', Qt::SkipEmptyParts)) {
+        const QString name = term.section('*', 0, 0).trimmed();
+        const QString coefficient = term.section('*', 1, 1).trimmed();
+        for (int row = 0; row < list.Model().rowCount(); ++row) {
+            const SpeciesEntry* entry = list.Model().EntryAt(row);
+            if (QString::fromLatin1(entry->species->GetName().c_str()) != name) continue;
+            view.AddSpecies(entry, reagent);
+            QTreeWidget& rows = reagent ? view.Reagents() : view.Products();
+            if (!coefficient.isEmpty())
+                rows.topLevelItem(rows.topLevelItemCount() - 1)->setText(0, coefficient);
+            break;
+        }
+    }
+}
+
+// The main window with the floating chart window drawn where it stands over it.
+QImage Picture(CMainFrame& frame) {
+    QImage image = frame.grab().toImage();
+    CGraphicWnd& chart = frame.GraphicWindow();
+    if (chart.isVisible()) {
+        QPainter painter(&image);
+        painter.drawPixmap(frame.mapFromGlobal(chart.geometry().topLeft()), chart.grab());
+    }
+    return image;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -32,18 +74,31 @@ int main(int argc, char** argv) {
     QCommandLineOption select("select", "Select the species NAMES (comma-separated) once loaded.",
                               "NAMES");
     QCommandLineOption tab("tab", "Show tab N (0 to 4) of the document window.", "N");
+    QCommandLineOption temperature("temperature",
+                                   "Switch to trace mode and place the markers at T kelvin.", "T");
+    QCommandLineOption reaction("reaction",
+                                "Compose the reaction REAGENTS=PRODUCTS, each side a "
+                                "comma-separated list of NAME[*COEFFICIENT].",
+                                "REACTION");
+    QCommandLineOption dependence("dependence", "Plot the dependence named TEXT.", "TEXT");
     parser.addOption(select);
     parser.addOption(tab);
+    parser.addOption(temperature);
+    parser.addOption(reaction);
+    parser.addOption(dependence);
     parser.process(application);
 
     QtUserDialogs dialogs;
     CMorvaneApp app(dialogs);
     const QStringList files = parser.positionalArguments();
     if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return 0;
-    if (parser.isSet(select) || parser.isSet(tab)) {
+    if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
         const int index = parser.value(tab).toInt();
-        QTimer::singleShot(1500, &application, [&app, names, index] {
+        const QString marker = parser.value(temperature);
+        const QString equation = parser.value(reaction);
+        const QString plotted = parser.value(dependence);
+        QTimer::singleShot(1500, &application, [&app, names, index, marker, equation, plotted] {
             CChildFrame* child = app.MainFrame()->ActiveChild();
             if (!child) return;
             CSpecieListView& list = child->SpeciesList();
@@ -53,13 +108,29 @@ int main(int argc, char** argv) {
                         list.Model().index(row, 0),
                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
             child->Tabs().setCurrentIndex(index);
+            if (!marker.isEmpty()) {
+                child->Document().ChangeSelectionMode(1);
+                child->Document().SetCurrentTemperature(marker.toDouble(), nullptr, true);
+            }
+            if (!equation.isEmpty()) {
+                AddToReaction(*child, equation.section('=', 0, 0), true);
+                AddToReaction(*child, equation.section('=', 1, 1), false);
+                CReactionView& view = child->Reactions();
+                const QList<QListWidgetItem*> found =
+                    view.DependenceList().findItems(plotted, Qt::MatchExactly);
+                if (!found.isEmpty()) view.DependenceList().setCurrentItem(found.first());
+                view.UpdateDependences();
+            }
+            app.MainFrame()->UpdateCommands();
         });
     }
     if (parser.isSet(screenshot)) {
+        // Without a window manager "maximized" means nothing: the window takes the screen.
+        app.MainFrame()->setGeometry(app.MainFrame()->screen()->availableGeometry());
         const QString path = parser.value(screenshot);
         QTimer::singleShot(3000, &application, [&app, path] {
             app.MainFrame()->UpdateCommands();
-            app.MainFrame()->grab().save(path);
+            Picture(*app.MainFrame()).save(path);
             QApplication::quit();
         });
     }

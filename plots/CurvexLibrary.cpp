@@ -1,0 +1,107 @@
+#include "plots/CurvexLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+
+#include "curvex/IGrapher.h"
+
+namespace {
+
+using CreateFunction = IGrapher* (*)();
+using NotifierFunction = void (*)(IGrapherNotifier*);
+
+struct LibraryState {
+    QString firstPath;
+    bool tried = false;
+    std::unique_ptr<QLibrary> library;
+    CreateFunction create = nullptr;
+    NotifierFunction setNotifier = nullptr;
+    QString error;
+};
+
+LibraryState& State() {
+    static LibraryState state;
+    return state;
+}
+
+QStringList Candidates() {
+    QStringList paths;
+    const LibraryState& state = State();
+    if (!state.firstPath.isEmpty()) paths << state.firstPath;
+    const QString fromEnvironment = qEnvironmentVariable("MORVANE_CURVEX_LIBRARY");
+    if (!fromEnvironment.isEmpty()) paths << fromEnvironment;
+    const QDir program(QCoreApplication::applicationDirPath());
+    paths << program.filePath("libcurvex.so") << program.filePath("../curvex/libcurvex.so")
+          << program.filePath("../lib/libcurvex.so");
+#ifdef MORVANE_INSTALL_LIBDIR
+    paths << QDir(MORVANE_INSTALL_LIBDIR).filePath("libcurvex.so");
+#endif
+    return paths;
+}
+
+}  // namespace
+
+void CCurvexLibrary::SetLibraryPath(const QString& path) {
+    LibraryState& state = State();
+    state.firstPath = path;
+    // A failed search may be tried again with the new place; a loaded library stays.
+    if (!state.create) state.tried = false;
+}
+
+bool CCurvexLibrary::Load() {
+    LibraryState& state = State();
+    if (state.tried) return state.create != nullptr;
+    state.tried = true;
+    QStringList failures;
+    for (const QString& path : Candidates()) {
+        if (!QFile::exists(path)) continue;
+        auto library = std::make_unique<QLibrary>(path);
+        if (!library->load()) {
+            failures << library->errorString();
+            continue;
+        }
+        auto create = reinterpret_cast<CreateFunction>(library->resolve("CurvexCreateGrapher"));
+        if (!create) {
+            failures << path + ": no CurvexCreateGrapher";
+            library->unload();
+            continue;
+        }
+        state.create = create;
+        state.setNotifier =
+            reinterpret_cast<NotifierFunction>(library->resolve("CurvexSetNotifier"));
+        // The library stays loaded for the life of the process: charts may outlive any owner.
+        state.library = std::move(library);
+        state.error.clear();
+        return true;
+    }
+    state.error =
+        failures.isEmpty() ? QStringLiteral("libcurvex.so was not found") : failures.join('\n');
+    return false;
+}
+
+IGrapher* CCurvexLibrary::CreateGrapher() {
+    return Load() ? State().create() : nullptr;
+}
+
+void CCurvexLibrary::SetNotifier(IGrapherNotifier* notifier) {
+    if (Load() && State().setNotifier) State().setNotifier(notifier);
+}
+
+QString CCurvexLibrary::ErrorText() {
+    Load();
+    return State().error;
+}
+
+void CCurvexLibrary::PaintMissing(QWidget& host, QPainter& painter) {
+    painter.fillRect(host.rect(), host.palette().base());
+    painter.setPen(host.palette().color(QPalette::Text));
+    painter.drawText(
+        host.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("No chart: the chart library could not be loaded.\n%1").arg(ErrorText()));
+}

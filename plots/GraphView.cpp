@@ -1,0 +1,324 @@
+#include "plots/GraphView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MorvaneDoc.h"
+#include "curvex/IGrapher.h"
+#include "engine/SpeciesEntry.h"
+#include "plots/CurvexLibrary.h"
+#include "species/Specie.h"
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0;
+const char kDash[] = "7 5";
+
+bool IsMarkerKey(int key) {
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_End ||
+           key == Qt::Key_Home || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+}  // namespace
+
+CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
+                       const QString& settingsName, QWidget* parent)
+    : QWidget(parent),
+      m_document(document),
+      m_defaultFileName(defaultFileName),
+      m_settingsName(settingsName) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(1, 1);
+    m_chart = CCurvexLibrary::CreateGrapher();
+    if (m_chart) {
+        if (m_chart->Init(winId()) != S_OK || m_chart->Run() != S_OK) {
+            m_chart->Release();
+            m_chart = nullptr;
+        }
+    }
+    // Installed after the chart's own hook, so this filter sees keys before the chart does; the
+    // marker is read once the chart has moved it.
+    installEventFilter(this);
+    connect(&m_document, &CMorvaneDoc::Update, this, &CGraphView::OnUpdate);
+}
+
+CGraphView::~CGraphView() {
+    if (!m_chart) return;
+    if (!m_propertiesFile.isEmpty()) {
+        QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
+        m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
+        QSettings settings;
+        settings.setValue("Settings/" + m_settingsName, m_propertiesFile);
+    }
+    m_chart->Shutdown();
+}
+
+void CGraphView::InitialUpdate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? screen->geometry().width() : 1920;
+    m_temperatures.reserve(width);
+    m_values.reserve(width);
+    if (!m_chart) return;
+    const QString stored = QSettings().value("Settings/" + m_settingsName).toString();
+    QFile file(stored);
+    if (!stored.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        file.close();
+        m_propertiesFile = stored;
+        m_chart->LoadProperties(QFile::encodeName(stored).constData());
+    } else {
+        m_propertiesFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                               .filePath(m_defaultFileName);
+    }
+    m_chart->EnableItem(GI_BORDER, 0);
+    m_chart->EnableItem(GI_YLABEL, 0);
+    m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
+    ApplySettings(*m_chart);
+    update();
+}
+
+void CGraphView::OnUpdate(const PlotHint& hint) {
+    if (!m_chart) return;
+    switch (hint.code) {
+        case HINT_CONTENTS_CLEARED:
+            m_curves.clear();
+            m_chart->DeleteProfile(0);
+            update();
+            break;
+        case HINT_SPECIE_SELECTED:
+            if (hint.entry) AddCurves(*hint.entry);
+            break;
+        case HINT_SPECIE_DESELECTED:
+            if (hint.entry) RemoveCurves(*hint.entry);
+            break;
+        case HINT_TEMPERATURE:
+            PlaceMarker(hint);
+            break;
+        case HINT_FLASH:
+            Flash(hint.identifier);
+            break;
+        case HINT_SELECTION_MODE:
+            m_chart->SetSelectionMode(hint.selectionMode, nullptr);
+            break;
+        case HINT_SPECIE_COLOR:
+            SetColour(hint.identifier, hint.colour);
+            break;
+        default:
+            break;
+    }
+}
+
+void CGraphView::AddCurves(const SpeciesEntry& entry) {
+    const CSpecie& species = *entry.species;
+    double tmin = 0, tmax = 0;
+    species.GetTemperatureRange(tmin, tmax);
+    // About one point per pixel column of the main window; at least a kelvin apart, so that a
+    // species with an empty range still ends.
+    const int pixels = std::max(2, window()->width());
+    const double step = std::max(1.0, std::ceil((tmax - tmin) / (pixels - 1)));
+
+    std::int32_t group = 0;
+    m_chart->CreateGroup(&group);
+    m_chart->SetRedraw(0);
+    m_groups[entry.identifier] = group;
+
+    m_temperatures.clear();
+    m_values.clear();
+    for (double t = tmin; t <= tmax; t += step) {
+        m_temperatures.push_back(t);
+        m_values.push_back(Value(species, t));
+    }
+    const int count = static_cast<int>(m_temperatures.size());
+    std::int32_t main = 0;
+    m_chart->AddProfile(species.GetName().c_str(), entry.colour, &main);
+    m_chart->AddProfileToGroup(main, group);
+    m_chart->SetData(main, m_temperatures.data(), m_values.data(), count);
+    m_curves.emplace(entry.identifier, Curve{main, SEGMENT_WITHIN});
+
+    double xmin = 0, xmax = 0;
+    if (m_chart->GetAxisRange(GI_XRANGE, &xmin, &xmax) == S_OK && xmax > xmin) {
+        std::uint32_t colour = entry.colour;
+        m_chart->GetProfileColor(main, &colour);
+        if (tmin > xmin) {
+            const int below = static_cast<int>(std::abs(xmin - tmin) * count / (xmax - xmin));
+            if (below > 1) {
+                const double start = xmin == 0 ? 50.0 : xmin;
+                AddSegment(species, entry.identifier, start, (tmin - start) / (below - 1), below,
+                           colour, SEGMENT_BELOW, group);
+            }
+        }
+        if (tmax < xmax) {
+            const int above = static_cast<int>(std::abs(xmax - tmax) * count / (xmax - xmin));
+            if (above > 1)
+                AddSegment(species, entry.identifier, tmax, (xmax - tmax) / (above - 1), above,
+                           colour, SEGMENT_ABOVE, group);
+        }
+    }
+    m_chart->SetRedraw(1);
+    update();
+}
+
+std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* identifier, double from,
+                                    double step, int count, std::uint32_t colour, int segment,
+                                    std::int32_t group) {
+    m_temperatures.resize(count);
+    m_values.resize(count);
+    for (int i = 0; i < count; ++i) {
+        m_temperatures[i] = from + i * step;
+        m_values[i] = Value(species, m_temperatures[i]);
+    }
+    std::int32_t key = 0;
+    m_chart->AddProfile("", kBlack, &key);
+    m_chart->AddProfileToGroup(key, group);
+    m_chart->SetData(key, m_temperatures.data(), m_values.data(), count);
+    m_chart->SetProfileTemplate(key, 1, colour, LT_CUSTOM, kDash);
+    m_curves.emplace(identifier, Curve{key, segment});
+    return key;
+}
+
+void CGraphView::RemoveCurves(const SpeciesEntry& entry) {
+    const auto group = m_groups.find(entry.identifier);
+    if (group != m_groups.end()) {
+        m_chart->DeleteGroup(group->second);
+        m_groups.erase(group);
+        if (m_groups.empty()) m_chart->SetRedraw(0);
+    }
+    const auto [first, last] = m_curves.equal_range(entry.identifier);
+    for (auto it = first; it != last; ++it) m_chart->DeleteProfile(it->second.key);
+    m_curves.erase(first, last);
+    update();
+}
+
+void CGraphView::PlaceMarker(const PlotHint& hint) {
+    const CSpecie* species = hint.entry ? hint.entry->species.get() : hint.identifier;
+    int segment = SEGMENT_WITHIN;
+    if (species) {
+        double tmin = 0, tmax = 0;
+        species->GetTemperatureRange(tmin, tmax);
+        segment = hint.temperature < tmin    ? SEGMENT_BELOW
+                  : hint.temperature <= tmax ? SEGMENT_WITHIN
+                                             : SEGMENT_ABOVE;
+    }
+    std::int32_t key = 0;
+    const auto [first, last] = m_curves.equal_range(hint.identifier);
+    for (auto it = first; it != last; ++it)
+        if (it->second.segment == segment) key = it->second.key;
+    double ymin = 0, ymax = 0;
+    m_chart->GetAxisRange(GI_YRANGE, &ymin, &ymax);
+    m_chart->SetMarkerPos(key, hint.temperature, (ymax - ymin) * 0.5);
+}
+
+void CGraphView::Flash(const CSpecie* identifier) {
+    if (!identifier) {
+        if (!m_groups.empty()) m_chart->StopFlashGroup(m_groups.begin()->second);
+        return;
+    }
+    const auto group = m_groups.find(identifier);
+    if (group != m_groups.end()) m_chart->StartFlashGroup(group->second);
+}
+
+void CGraphView::SetColour(const CSpecie* identifier, std::uint32_t colour) {
+    const auto [first, last] = m_curves.equal_range(identifier);
+    for (auto it = first; it != last; ++it) m_chart->SetProfileColor(it->second.key, colour);
+}
+
+void CGraphView::TakeMarker(bool fromKey) {
+    if (!m_chart || m_curves.empty()) return;
+    std::int32_t key = 0;
+    m_chart->GetSelectedProfile(&key);
+    const CSpecie* identifier = nullptr;
+    for (const auto& [species, curve] : m_curves)
+        if (key != 0 && curve.key == key) identifier = species;
+    double x = 0, y = 0;
+    if (m_chart->GetMarkerPos(&x, &y) == S_OK)
+        m_document.SetCurrentTemperature(fromKey && x == 0 ? 298.15 : x, identifier, true);
+    else if (fromKey)
+        m_document.SetCurrentTemperature(298.15, identifier, true);
+}
+
+void CGraphView::paintEvent(QPaintEvent*) {
+    // With a chart, its hook paints and this is never reached.
+    QPainter painter(this);
+    CCurvexLibrary::PaintMissing(*this, painter);
+}
+
+void CGraphView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        TakeMarker(false);
+    } else if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        ShowMenu(event->globalPosition().toPoint());
+    }
+}
+
+void CGraphView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) ToggleMaximized();
+}
+
+bool CGraphView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress &&
+        IsMarkerKey(static_cast<QKeyEvent*>(event)->key())) {
+        int mode = SM_FLASH;
+        if (m_chart && m_chart->GetSelectionMode(&mode) == S_OK && mode == SM_VERTICAL)
+            QTimer::singleShot(0, this, [this] { TakeMarker(true); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString CGraphView::MaximizeText() const {
+    return m_maximized ? QStringLiteral("Restore view") : QStringLiteral("Maximize view");
+}
+
+void CGraphView::ShowMenu(const QPoint& globalPos) {
+    QMenu menu(this);
+    QAction* properties = menu.addAction("Properties...");
+    properties->setStatusTip("Change graphic properties.");
+    QAction* copy = menu.addAction("Copy to clipboard");
+    QAction* maximize = menu.addAction(MaximizeText());
+    properties->setEnabled(m_chart != nullptr);
+    copy->setEnabled(m_chart != nullptr);
+    QAction* chosen = menu.exec(globalPos);
+    if (chosen == properties)
+        m_chart->RunPropertiesDialog();
+    else if (chosen == copy)
+        m_chart->PushClipboard();
+    else if (chosen == maximize)
+        ToggleMaximized();
+}
+
+void CGraphView::ToggleMaximized() {
+    auto* columns = qobject_cast<QSplitter*>(parentWidget());
+    if (!columns) return;
+    auto* rows = qobject_cast<QSplitter*>(columns->parentWidget());
+    QWidget* row = columns;
+    if (!m_maximized) {
+        m_savedColumns = columns->sizes();
+        if (rows) m_savedRows = rows->sizes();
+        QList<int> sizes(columns->count(), 0);
+        sizes[columns->indexOf(this)] = std::max(1, columns->width() - 1);
+        columns->setSizes(sizes);
+        if (rows) {
+            QList<int> heights(rows->count(), 0);
+            heights[rows->indexOf(row)] = std::max(1, rows->height() - 1);
+            rows->setSizes(heights);
+        }
+    } else {
+        columns->setSizes(m_savedColumns);
+        if (rows && !m_savedRows.isEmpty()) rows->setSizes(m_savedRows);
+    }
+    m_maximized = !m_maximized;
+}
