@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FakeDialogs.h"
+#include "WaitFor.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
 #include "engine/SpeciesEntry.h"
@@ -38,17 +39,6 @@
 namespace {
 
 const QString kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
-
-template <typename Condition>
-bool WaitFor(Condition done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 // Chart messages are collected instead of shown, so that no test waits on a message box.
 class RecordingNotifier : public IGrapherNotifier {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "FakeDialogs.h"
+#include "WaitFor.h"
 #include "app/MorvaneDoc.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
@@ -31,18 +32,6 @@
 namespace {
 
 const QString kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
-
-// Lets events run until @p done or ten seconds have passed.
-template <typename Condition>
-bool WaitFor(Condition done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 class Viewer : public ::testing::Test {
 protected:
