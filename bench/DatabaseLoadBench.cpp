@@ -93,6 +93,6 @@ void BM_HeapPerSpecies(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_LoadImage)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_HeapPerSpecies)->Unit(benchmark::kMillisecond)->Iterations(1);
