@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "FakeDialogs.h"
+#include "GriFrameTest.h"
 #include "WaitFor.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
@@ -38,8 +38,6 @@
 
 namespace {
 
-const QString kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
-
 // Chart messages are collected instead of shown, so that no test waits on a message box.
 class RecordingNotifier : public IGrapherNotifier {
 public:
@@ -55,43 +53,16 @@ RecordingNotifier& Notifier() {
 }
 
 // The real main window with gri30 open, and the chart library loaded from the build tree.
-class Plots : public ::testing::Test {
+class Plots : public GriFrameTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(kGri.toStdString()))
-            GTEST_SKIP() << "public databases not present";
+    void BeforeFrame() override {
         CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
         ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
         CCurvexLibrary::SetNotifier(&Notifier());
-        CMorvaneApp::ReadSettings();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        ASSERT_TRUE(m_frame->OpenFile(kGri));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(WaitFor([this] { return List().Model().rowCount() == 53; }));
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
     }
 
-    CSpecieListView& List() { return m_child->SpeciesList(); }
-    int RowNamed(const QString& name) {
-        for (int row = 0; row < List().Model().rowCount(); ++row)
-            if (List().Model().index(row, 0).data().toString() == name) return row;
-        return -1;
-    }
     const SpeciesEntry* Entry(const QString& name) {
         return List().Model().EntryAt(RowNamed(name));
-    }
-    void Select(const QString& name, bool on = true) {
-        List().selectionModel()->select(
-            List().Model().index(RowNamed(name), 0),
-            (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                QItemSelectionModel::Rows);
-        QApplication::processEvents();
     }
     void SendToReaction(const QString& name, int side) {
         List().clearSelection();
@@ -119,11 +90,6 @@ protected:
         }
         return low;
     }
-
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
 };
 
 TEST_F(Plots, SelectionAddsCurvesWithDashedContinuationsAndDeselectionRemovesThem) {

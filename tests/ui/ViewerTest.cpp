@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "FakeDialogs.h"
+#include "GriFrameTest.h"
 #include "WaitFor.h"
 #include "app/MorvaneDoc.h"
 #include "ui/ChildFrame.h"
@@ -33,42 +33,11 @@ namespace {
 
 const QString kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
 
-class Viewer : public ::testing::Test {
+class Viewer : public GriFrameTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(kGri.toStdString()))
-            GTEST_SKIP() << "public databases not present";
-        CMorvaneApp::ReadSettings();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->show();
-        ASSERT_TRUE(m_frame->OpenFile(kGri));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(WaitFor([this] { return List().Model().rowCount() == 53; }));
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
-    }
-
-    CSpecieListView& List() { return m_child->SpeciesList(); }
-    QString Name(int row) { return List().Model().index(row, 0).data().toString(); }
-    int RowNamed(const QString& name) {
-        for (int row = 0; row < List().Model().rowCount(); ++row)
-            if (Name(row) == name) return row;
-        return -1;
-    }
     void SelectRows(const QStringList& names) {
-        for (const QString& name : names)
-            List().selectionModel()->select(
-                List().Model().index(RowNamed(name), 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (const QString& name : names) Select(name);
     }
-
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
 };
 
 }  // namespace
