@@ -38,6 +38,8 @@ public:
     IGrapher* Chart() const { return m_chart; }
     const CurveMap& Curves() const { return m_curves; }
     bool IsMaximized() const { return m_maximized; }
+    /// @brief Forgets a maximized state: the window has laid its panes out afresh.
+    void ForgetMaximized() { m_maximized = false; }
     QString PropertiesFile() const { return m_propertiesFile; }
     /// @brief Fills its splitter, or gives the space back.
     void ToggleMaximized();

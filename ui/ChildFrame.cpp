@@ -115,7 +115,12 @@ void CChildFrame::SetHalfAndHalf() {
 
 void CChildFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Half and half again: no pane is maximized any more.
     m_maximized = false;
+    for (CGraphView* plot :
+         {static_cast<CGraphView*>(m_entropy), static_cast<CGraphView*>(m_enthalpy),
+          static_cast<CGraphView*>(m_heatCapacity)})
+        plot->ForgetMaximized();
     SetHalfAndHalf();
     // The splitters place their panes on the next layout pass.
     QTimer::singleShot(0, this, &CChildFrame::AnnouncePlotColumn);

@@ -176,6 +176,14 @@ TEST_F(Plots, ClickInTraceModeSetsTheDocumentTemperature) {
     QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_FALSE(view.IsMaximized());
     EXPECT_GT(m_child->Rows().sizes().at(0), 0);
+
+    // A resize of the window lays the panes out half and half: the plot is no longer maximized.
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(view.IsMaximized());
+    m_child->resize(m_child->width() - 40, m_child->height() - 40);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.IsMaximized());
+    EXPECT_EQ(view.MaximizeText(), "Maximize view");
 }
 
 TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
