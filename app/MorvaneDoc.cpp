@@ -82,7 +82,7 @@ void CMorvaneDoc::JoinFinishedLoad() {
 
 bool CMorvaneDoc::IsLoaded() {
     if (m_loadThread.joinable() && m_threadDone) {
-        m_loadThread.join();
+        JoinFinishedLoad();
         m_loaded = 1;
     }
     return m_loaded != 0;
@@ -242,7 +242,7 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
                        : request.fileType == SaveRequest::TYPE_CHEMKIN ? FORMAT_CHEMKIN_INPUT
                                                                        : FORMAT_THERMO_TEXT;
     CSpeciesDBEx part;
-    const CSpeciesDBEx* toSave = &m_database;
+    CSpeciesDBEx* toSave = &m_database;
     if (request.range == SaveRequest::RANGE_SELECTED) {
         for (const auto& [identifier, entry] : m_selection) part.AddCopy(*entry);
         if (part.GetCount() == 0) {
@@ -259,7 +259,7 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     }
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
-    const int code = const_cast<CSpeciesDBEx*>(toSave)->SaveToFile(request.path, format, nullptr);
+    const int code = toSave->SaveToFile(request.path, format, nullptr);
     if (code != 0) {
         m_prompter.ShowMessage(
             "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),

@@ -1,5 +1,6 @@
 #include "engine/SpeciesDBEx.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -139,12 +140,17 @@ CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
 }
 
 int CSpeciesDBEx::Delete(int ordinal) {
-    for (auto it = m_species.begin(); it != m_species.end(); ++it) {
-        if (it->second.ordinal == ordinal) {
-            m_species.erase(it);
-            break;
-        }
-    }
+    return DeleteMany({ordinal});
+}
+
+int CSpeciesDBEx::DeleteMany(const std::vector<int>& ordinals) {
+    // Every ordinal names its entry until the reindex at the end; erasing one entry leaves the
+    // others' positions in the map valid.
+    std::vector<int> unique(ordinals);
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    for (int ordinal : unique)
+        if (ordinal >= 0 && ordinal < m_count) m_species.erase(m_index[ordinal]);
     Reindex();
     return m_count;
 }
@@ -180,19 +186,19 @@ void CSpeciesDBEx::Clear() {
 void CSpeciesDBEx::Reindex() {
     m_index.clear();
     m_index.reserve(m_species.size());
-    for (auto& [name, entry] : m_species) {
-        entry.ordinal = static_cast<int>(m_index.size());
-        m_index.push_back(&entry);
+    for (auto it = m_species.begin(); it != m_species.end(); ++it) {
+        it->second.ordinal = static_cast<int>(m_index.size());
+        m_index.push_back(it);
     }
     m_count = static_cast<int>(m_index.size());
 }
 
 void CSpeciesDBEx::SetColour(int ordinal, std::uint32_t colour) {
-    if (ordinal >= 0 && ordinal < m_count) m_index[ordinal]->colour = colour;
+    if (ordinal >= 0 && ordinal < m_count) m_index[ordinal]->second.colour = colour;
 }
 
 const SpeciesEntry& CSpeciesDBEx::GetEntry(int ordinal) const {
-    return *m_index.at(ordinal);
+    return m_index.at(ordinal)->second;
 }
 
 int CSpeciesDBEx::OpenForReading(const std::string& fileName, std::string& data,

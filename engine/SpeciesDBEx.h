@@ -51,6 +51,9 @@ public:
     /// @brief Inserts a clone of the entry's species keeping its identifier and colour; returns
     /// the ordinal of the first entry of that name.
     int AddCopy(const SpeciesEntry& entry);
+    /// @brief Removes the entries with these ordinals (unknown ones are ignored) and reindexes
+    /// once; returns the number of entries left.
+    int DeleteMany(const std::vector<int>& ordinals);
     /// @brief Inserts a clone of the entry's species as a species in its own right: the clone is
     /// its own identifier (a pasted copy must not share the identity of its original, which may
     /// stand in the same database). Returns the ordinal of the first entry of that name.
@@ -86,7 +89,7 @@ private:
     int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
 
     Map m_species;
-    std::vector<SpeciesEntry*> m_index;
+    std::vector<Map::iterator> m_index;
     int m_count = 0;
     std::string m_source;
     std::function<void(std::streamoff)> m_progress;

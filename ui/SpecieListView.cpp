@@ -182,11 +182,14 @@ void CSpecieListView::CutSelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
     CopySelection();
+    RemoveEntries(entries);
+}
+
+void CSpecieListView::RemoveEntries(const std::vector<const SpeciesEntry*>& entries) {
     std::vector<int> ordinals;
     for (const SpeciesEntry* entry : entries) ordinals.push_back(entry->ordinal);
     ReleaseSelection();
-    std::sort(ordinals.rbegin(), ordinals.rend());  // later ordinals first: earlier stay valid
-    for (int ordinal : ordinals) m_document.GetDatabase().Delete(ordinal);
+    m_document.GetDatabase().DeleteMany(ordinals);
     AnnounceChangedDatabase();
 }
 
@@ -194,18 +197,12 @@ void CSpecieListView::DeleteSelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
     QStringList names;
-    std::vector<int> ordinals;
-    for (const SpeciesEntry* entry : entries) {
+    for (const SpeciesEntry* entry : entries)
         names << QString::fromLatin1(entry->species->GetName().c_str());
-        ordinals.push_back(entry->ordinal);
-    }
     if (!m_dialogs.Question(this, "Delete specie(s)",
                             "Do you want delete next species from database ?\n" + names.join(", ")))
         return;
-    ReleaseSelection();
-    std::sort(ordinals.rbegin(), ordinals.rend());
-    for (int ordinal : ordinals) m_document.GetDatabase().Delete(ordinal);
-    AnnounceChangedDatabase();
+    RemoveEntries(entries);
 }
 
 void CSpecieListView::PasteClipboard() {

@@ -73,6 +73,8 @@ private:
     std::vector<const SpeciesEntry*> SelectedEntries() const;
     /// @brief Empties the document's selection; then the database may change under it.
     void ReleaseSelection();
+    /// @brief Takes these species out of the database and tells the views.
+    void RemoveEntries(const std::vector<const SpeciesEntry*>& entries);
     /// @brief After the database changed: every view starts again from it.
     void AnnounceChangedDatabase();
 

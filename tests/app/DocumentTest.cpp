@@ -8,6 +8,7 @@
 
 #include "FakePrompter.h"
 #include "app/MorvaneDoc.h"
+#include "engine/EngineFixtures.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesColourFile.h"
 #include "species/GenericFactory.h"
@@ -15,23 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Block(const std::string& name) {
-    std::string line1 =
-        "                  T 1/99C   1H   4          G   300.000  5000.000 1000.00      1";
-    line1.replace(0, name.size(), name);
-    return line1 +
-           "\n+1.80000000E+00+9.50000000E-03-3.30000000E-06+5.20000000E-10-3.00000000E-14    2\n"
-           "-1.07060000E+04+1.55000000E+01+4.20000000E+00-3.00000000E-03+3.00000000E-05    3\n"
-           "-2.50000000E-08+7.00000000E-12-1.02000000E+04-9.70000000E-01                   4\n";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class Document : public ::testing::Test {
 protected:
@@ -90,7 +74,8 @@ const std::string kSeparator(63, '-');
 }  // namespace
 
 TEST_F(Document, TextLoadLogsEachStepAndWritesTheSideFiles) {
-    const std::string path = Write("a.b.c.dat", Block("CH4") + Block("O2") + "END\n");
+    const std::string path =
+        Write("a.b.c.dat", ChemkinBlockNamed("CH4") + ChemkinBlockNamed("O2") + "END\n");
     ASSERT_TRUE(OpenAndWait(path));
     EXPECT_EQ(m_doc->GetDatabase().GetCount(), 2);
     EXPECT_TRUE(m_doc->IsLoadedAsText());
@@ -127,7 +112,7 @@ TEST_F(Document, TextLoadLogsEachStepAndWritesTheSideFiles) {
 
 TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
     CSpeciesDBEx db;
-    std::istringstream text(Block("CH4"));
+    std::istringstream text(ChemkinBlockNamed("CH4"));
     ASSERT_EQ(db.LoadFromTextStream(text, "x", nullptr), 0);
     const std::string path = (m_dir / "files" / "image.bin").string();
     ASSERT_EQ(db.SaveToFile(path, FORMAT_BINARY_IMAGE, nullptr), 0);
@@ -146,7 +131,8 @@ TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
 }
 
 TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
-    const std::string path = Write("bad.dat", Block("A") + "garbage\n" + Block("B"));
+    const std::string path =
+        Write("bad.dat", ChemkinBlockNamed("A") + "garbage\n" + ChemkinBlockNamed("B"));
     const std::string question =
         "The following error has occured while processing data file:\n\t CGenericFactory: No "
         "compatible data found in the stream\nSpecie list could be incomplete.\nDo you wish to "
@@ -187,7 +173,7 @@ TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
 TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     std::string text;
     for (int i = 0; i < 20; ++i)
-        text += Block("S" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        text += ChemkinBlockNamed("S" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     const std::string path = Write("twenty.dat", text);
     ASSERT_TRUE(OpenAndWait(path));
     const CSpeciesDBEx& db = m_doc->GetDatabase();
@@ -199,7 +185,7 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     m_doc->GetDatabase().SetColour(1, 0x123456);
     m_doc->OnCloseDocument();
     // A new species takes the palette colour of its position; the others keep theirs.
-    Write("twenty.dat", Block("NEW") + text);
+    Write("twenty.dat", ChemkinBlockNamed("NEW") + text);
     ASSERT_TRUE(OpenAndWait(path));
     EXPECT_EQ(db.GetEntry(db.FindOrdinal("NEW", nullptr)).colour, CMorvaneDoc::kPalette[0]);
     EXPECT_EQ(db.GetEntry(db.FindOrdinal("S01", nullptr)).colour, 0x123456u);
@@ -211,7 +197,7 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
 }
 
 TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
-    ASSERT_TRUE(OpenAndWait(Write("two.dat", Block("A") + Block("B"))));
+    ASSERT_TRUE(OpenAndWait(Write("two.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"))));
     EXPECT_EQ(HintCodes(),
               (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE, HINT_SELECTION_MODE}));
     EXPECT_EQ(m_hints[1].selectionMode, 0);
@@ -249,7 +235,8 @@ TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
 }
 
 TEST_F(Document, SavesEachRangeInEachFormat) {
-    const std::string path = Write("three.dat", Block("A") + Block("B") + Block("C"));
+    const std::string path = Write(
+        "three.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B") + ChemkinBlockNamed("C"));
     ASSERT_TRUE(OpenAndWait(path));
 
     // Nothing selected: a notice, no file, the document unchanged.

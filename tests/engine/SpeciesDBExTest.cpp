@@ -94,6 +94,15 @@ TEST(SpeciesDBEx, DeleteAddAndAssignKeepIdentifiersAndOrdinals) {
     EXPECT_EQ(assigned.GetCount(), 0);
 }
 
+TEST(SpeciesDBEx, DeleteManyRemovesEachNamedEntryOnce) {
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadText(db, Blocks({"A", "B", "C", "D", "E"})), 0);
+    EXPECT_EQ(db.DeleteMany({3, 0, 3, 9, -1}), 3);
+    EXPECT_EQ(Names(db), (std::vector<std::string>{"B", "C", "E"}));
+    EXPECT_EQ(db.GetEntry(2).ordinal, 2);
+    EXPECT_EQ(db.Delete(-1), 3);
+}
+
 TEST(SpeciesDBEx, TextLoadsEndAsTheirCodesSay) {
     struct Case {
         std::string text;
