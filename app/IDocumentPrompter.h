@@ -4,7 +4,7 @@
 
 /// @brief What a save asks the user: where, in which format, which species.
 struct SaveRequest {
-    enum FileType : int { TYPE_TEXT = 1, TYPE_BINARY = 2, TYPE_CHEMKIN = 4 };
+    enum FileType : int { TYPE_TEXT = 1, TYPE_BINARY = 2, TYPE_CHEMKIN = 4, TYPE_YAML = 64 };
     enum Range : int { RANGE_ALL = 8, RANGE_SELECTED = 16, RANGE_FILTERED = 32 };
     std::string path;
     int fileType = TYPE_TEXT;

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/MemoryInputStream.h"
 #include "engine/SpeciesColourFile.h"
+#include "engine/yaml/CanteraYamlReader.h"
 #include "species/GenericFactory.h"
 
 namespace {
@@ -134,6 +136,8 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     m_log << "OK!\n" << kSeparator << "Try loading as binary image...\n";
 
     int err;
+    std::string yamlError;
+    bool yaml = false;
     {
         // Log level and smart loading are the engine's process-wide state: set them inside the
         // lock, so that another document's load cannot change them half-way.
@@ -141,7 +145,8 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         CGenericFactory::LogMode = settings.logMode;
         m_loadedAsText = 0;
         err = m_database.LoadFromImage(path, &m_log);
-        if (err != 0) {
+        if (err != 0) yaml = LoadCanteraYaml(path, err, yamlError);
+        if (err != 0 && !yaml) {
             m_log << "FAILED!\n" << kSeparator << "Try reading data as ASCII stream...\n";
             m_loadedAsText = 1;
             CGenericFactory::SkipUnrecognisedLines = smart;
@@ -159,6 +164,13 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
             "incomplete. See log file for details.";
         m_log << text;
         m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
+    } else if (yaml) {
+        // The text engine cannot read such a file either: there is no smart loading to offer.
+        const std::string text = "The following error has occured while processing data file:\n\t " +
+                                 CGenericFactory::GetErrorText(err) + ":\n\t " + yamlError + '\n';
+        m_log << text;
+        m_prompter.HideProgress();
+        m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
     } else {
         const std::string text =
             "The following error has occured while processing data file:\n\t " +
@@ -183,6 +195,15 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     m_textCopy = path;
     if (settings.autoShowDebugWindow) m_showLog = settings.showWindowMode == 0 || err != 0;
     return err;
+}
+
+bool CMorvaneDoc::LoadCanteraYaml(const std::string& path, int& err, std::string& detail) {
+    std::string data;
+    if (!MemoryInputStream::ReadFile(path, data) || !CanteraYamlReader::Recognises(data))
+        return false;
+    m_log << "FAILED!\n" << kSeparator << "Try reading data as Cantera YAML...\n";
+    err = m_database.LoadFromYamlText(data, path, &m_log, &detail);
+    return true;
 }
 
 void CMorvaneDoc::PrepareSideFiles() {
@@ -240,6 +261,7 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     if (IsLoading()) return false;
     const int format = request.fileType == SaveRequest::TYPE_BINARY    ? FORMAT_BINARY_IMAGE
                        : request.fileType == SaveRequest::TYPE_CHEMKIN ? FORMAT_CHEMKIN_INPUT
+                       : request.fileType == SaveRequest::TYPE_YAML    ? FORMAT_CANTERA_YAML
                                                                        : FORMAT_THERMO_TEXT;
     CSpeciesDBEx part;
     CSpeciesDBEx* toSave = &m_database;
@@ -259,14 +281,20 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     }
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
-    const int code = toSave->SaveToFile(request.path, format, nullptr);
+    // Species the format cannot hold are named here; the error texts are said below.
+    std::ostringstream notWritten;
+    const int code = toSave->SaveToFile(request.path, format, &notWritten);
     if (code != 0) {
         m_prompter.ShowMessage(
             "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),
             "Save database", IDocumentPrompter::ICON_ERROR);
         return false;
     }
-    if (format != FORMAT_CHEMKIN_INPUT) {
+    if (!notWritten.str().empty())
+        m_prompter.ShowMessage(notWritten.str(), "Save database", IDocumentPrompter::ICON_WARNING);
+    // A YAML file keeps less than the records hold (phase, codes): the document keeps showing
+    // its own species, as after an export.
+    if (format != FORMAT_CHEMKIN_INPUT && format != FORMAT_CANTERA_YAML) {
         DeleteContents();
         OnOpenDocument(request.path);
     }

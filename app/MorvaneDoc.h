@@ -100,6 +100,9 @@ signals:
 private:
     void LoadThread(std::string path);
     int LoadDatabase(const std::string& path, bool smart);
+    /// @brief Reads @p path as a Cantera YAML species list when it is one (@p err gets the code,
+    /// @p detail where the text does not parse); false when it is not one, for the text loader.
+    bool LoadCanteraYaml(const std::string& path, int& err, std::string& detail);
     void PrepareSideFiles();
     void InitSpeciesColours();
     void JoinFinishedLoad();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -7,9 +8,10 @@
 
 int RunConvert(int argc, char** argv) {
     CommandSupport command(
-        "Usage: morvane-cli convert [options] IN OUT --to thermo|binary|chemkin\n"
-        "Writes the species of IN to OUT as THERMO text, a binary image or a Chemkin input\n"
-        "file (element and species lists).\n",
+        "Usage: morvane-cli convert [options] IN OUT --to thermo|binary|chemkin|yaml\n"
+        "Writes the species of IN to OUT as THERMO text, a binary image, a Chemkin input\n"
+        "file (element and species lists) or a Cantera YAML species list. A species whose\n"
+        "layout has no Cantera thermo model is named on stderr and not written (exit 1).\n",
         {}, {"--to"});
     if (int status = command.Start(argc, argv, 2); status >= 0) return status;
     const std::string& in = command.Args().Positional()[0];
@@ -22,17 +24,25 @@ int RunConvert(int argc, char** argv) {
         format = FORMAT_THERMO_TEXT;
     else if (to == "chemkin")
         format = FORMAT_CHEMKIN_INPUT;
+    else if (to == "yaml")
+        format = FORMAT_CANTERA_YAML;
     else
-        return command.UsageError("--to must be thermo, binary or chemkin");
+        return command.UsageError("--to must be thermo, binary, chemkin or yaml");
     std::error_code ignored;
     if (in == out || std::filesystem::equivalent(in, out, ignored))
         return command.UsageError("will not overwrite the input file " + in);
 
     CSpeciesDBEx database;
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
-    if (const int code = database.SaveToFile(out, format, nullptr); code != 0) {
+    // The writer names here the species it could not write; the error texts are said below.
+    std::ostringstream refused;
+    if (const int code = database.SaveToFile(out, format, &refused); code != 0) {
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
         return EXIT_FILE_ERROR;
     }
-    return EXIT_OK;
+    if (refused.str().empty()) return EXIT_OK;
+    std::istringstream lines(refused.str());
+    for (std::string line; std::getline(lines, line);)
+        std::cerr << "morvane-cli: " << out << ": " << line << '\n';
+    return EXIT_FILE_ERROR;
 }

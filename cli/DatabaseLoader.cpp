@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/MemoryInputStream.h"
+#include "engine/yaml/CanteraYamlReader.h"
 #include "species/GenericFactory.h"
 
 void DatabaseLoader::AddOptions(std::set<std::string>& flags, std::set<std::string>& valued) {
@@ -66,7 +67,14 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     });
 
     std::ostream* log = m_log.get();
-    {
+    std::string detail;
+    // A Cantera YAML file is read whole, beside the image and text loaders.
+    m_asYaml = (data.empty() || static_cast<unsigned char>(data[0]) != 0xB1) &&
+               CanteraYamlReader::Recognises(data);
+    if (m_asYaml) {
+        m_asImage = false;
+        m_code = database.LoadFromYamlText(data, path, log, &detail);
+    } else {
         std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
         CGenericFactory::LogMode = m_logMode;
         const bool looksLikeImage = !data.empty() && static_cast<unsigned char>(data[0]) == 0xB1;
@@ -87,6 +95,9 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     if (m_log) m_log->flush();
     if (m_code != 0 && m_code != 1007)
         std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code)
-                  << '\n';
+                  << (detail.empty() ? "" : ": " + detail) << '\n';
+    else if (m_code == 1007 && m_asYaml)
+        std::cerr << "morvane-cli: " << path << ": some species were skipped"
+                  << (m_log ? " (see the log)" : " (--log FILE names them)") << '\n';
     return m_code == 1007 ? 0 : m_code;
 }

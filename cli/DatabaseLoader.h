@@ -23,6 +23,8 @@ public:
     int Load(const std::string& path, CSpeciesDBEx& database);
 
     bool LoadedAsImage() const { return m_asImage; }
+    /// @brief True when the file was read as a Cantera YAML species list.
+    bool LoadedAsYaml() const { return m_asYaml; }
     int LoadCode() const { return m_code; }
 
 private:
@@ -30,5 +32,6 @@ private:
     int m_logMode = 0;
     std::unique_ptr<std::ofstream> m_log;
     bool m_asImage = false;
+    bool m_asYaml = false;
     int m_code = 0;
 };

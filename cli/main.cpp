@@ -12,11 +12,12 @@ const char kUsage[] =
     "  info FILE            how FILE loads and what it holds\n"
     "  list FILE            the species of FILE in name order\n"
     "  eval FILE            Cp, H, S and G of species at chosen temperatures\n"
-    "  convert IN OUT       write IN as THERMO text, binary image or Chemkin input\n"
+    "  convert IN OUT       write IN as THERMO text, binary image, Chemkin input or YAML\n"
     "  export FILE          tables of Cp, S and H over a temperature grid into text files\n"
     "  compare A B          species names held by one database and not the other\n"
     "  reaction FILE EQ     balance, Gibbs energy, Kp, Kc and heat of a reaction\n"
     "  filter FILE          the species that pass phase, charge and composition conditions\n"
+    "  check FILE           faults of the species: jumps at interval bounds, Cp, names\n"
     "Run 'morvane-cli COMMAND --help' for the options of a command.\n";
 
 struct Command {
@@ -27,7 +28,7 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfo},         {"list", RunList},     {"eval", RunEval},
     {"convert", RunConvert},   {"export", RunExport}, {"compare", RunCompare},
-    {"reaction", RunReaction}, {"filter", RunFilter},
+    {"reaction", RunReaction}, {"filter", RunFilter},  {"check", RunCheck},
 };
 
 }  // namespace

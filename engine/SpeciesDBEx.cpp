@@ -11,6 +11,8 @@
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpecieFactory.h"
+#include "engine/yaml/CanteraYamlReader.h"
+#include "engine/yaml/CanteraYamlWriter.h"
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
 
@@ -278,6 +280,24 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
     return 0;
 }
 
+int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& source,
+                                   std::ostream* log, std::string* detail) {
+    std::vector<std::unique_ptr<CSpecie>> species;
+    const int code = CanteraYamlReader::Read(data, species, log, detail);
+    Clear();
+    m_source = source;
+    for (auto& specie : species) {
+        SpeciesEntry entry;
+        entry.species = std::move(specie);
+        entry.source = source;
+        entry.fromDatabaseFile = true;
+        entry.identifier = entry.species.get();
+        Insert(std::move(entry));
+    }
+    Reindex();
+    return code;
+}
+
 int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
     std::vector<const CSpecie*> species;
     species.reserve(m_species.size());
@@ -293,6 +313,9 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
         case FORMAT_CHEMKIN_INPUT:
             started = DatabaseWriter::WriteChemkinInput(out, species);
             break;
+        case FORMAT_CANTERA_YAML:
+            started = CanteraYamlWriter::Write(out, species, log, nullptr);
+            break;
         default:
             return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
     }
@@ -302,7 +325,7 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
 }
 
 int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
-    if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CHEMKIN_INPUT)
+    if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CANTERA_YAML)
         return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
     // Written beside the target and renamed over it at the end, so that a failure part-way
     // leaves the previous file whole.

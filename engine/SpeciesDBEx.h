@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SpeciesEntry.h"
@@ -16,6 +17,8 @@ enum DatabaseFormat : int {
     FORMAT_BINARY_IMAGE = 0,
     FORMAT_THERMO_TEXT = 1,
     FORMAT_CHEMKIN_INPUT = 2,
+    /// A Cantera YAML species list (read back by LoadFromYamlText).
+    FORMAT_CANTERA_YAML = 3,
 };
 
 /// @brief The species of one database, owned and ordered by name without regard to case.
@@ -67,6 +70,12 @@ public:
     int LoadFromTextStream(std::istream& in, const std::string& source, std::ostream* log);
     /// @brief LoadFromImage on a stream already open; @p source names it.
     int LoadFromImageStream(std::istream& in, const std::string& source, std::ostream* log);
+    /// @brief Reads a Cantera YAML species list held in @p data; @p source names it.
+    /// @return 0; 1007 when entries were skipped (each named in @p log); 820 when the text does
+    /// not parse (@p detail gets the line, column and reason) or 821 when it holds no species
+    /// list, the database then empty.
+    int LoadFromYamlText(std::string_view data, const std::string& source, std::ostream* log,
+                         std::string* detail = nullptr);
     /// @brief SaveToFile into a stream; 801 when it has failed.
     int SaveToStream(std::ostream& out, int format, std::ostream* log) const;
 

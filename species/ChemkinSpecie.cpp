@@ -127,6 +127,14 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
     }
 }
 
+CChemkinSpecie* CChemkinSpecie::FromFields(const ParsedChemkinBlock& fields) {
+    auto specie = std::make_unique<CChemkinSpecie>();
+    specie->AssignParsed(fields);
+    specie->m_tcommon = fields.tcommon;
+    specie->m_high.SetCoefficients(fields.upper);
+    return specie.release();
+}
+
 CGenericFactory* CChemkinSpecie::Load(std::istream& in, std::ostream* log) {
     return LoadRecord<CChemkinSpecie>(in, log);
 }

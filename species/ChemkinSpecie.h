@@ -29,6 +29,9 @@ public:
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     static const std::string& Describe();
+    /// @brief A record of fields read from another format; the weight follows from the
+    /// composition. Owned by the caller.
+    static CChemkinSpecie* FromFields(const ParsedChemkinBlock& fields);
 
     double GetCommonTemperature() const { return m_tcommon; }
     const double* GetUpperCoefficients() const { return m_high.Coefficients(); }

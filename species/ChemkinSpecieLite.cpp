@@ -186,6 +186,12 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
     }
 }
 
+CChemkinSpecieLite* CChemkinSpecieLite::FromFields(const ParsedChemkinBlock& fields) {
+    auto specie = std::make_unique<CChemkinSpecieLite>();
+    specie->AssignParsed(fields);
+    return specie.release();
+}
+
 CGenericFactory* CChemkinSpecieLite::Load(std::istream& in, std::ostream* log) {
     return LoadRecord<CChemkinSpecieLite>(in, log);
 }

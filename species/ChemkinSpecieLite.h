@@ -50,6 +50,9 @@ public:
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     static const std::string& Describe();
+    /// @brief A record of fields read from another format (the lower set is the one interval);
+    /// the weight follows from the composition. Owned by the caller.
+    static CChemkinSpecieLite* FromFields(const ParsedChemkinBlock& fields);
 
     /// @brief The coefficient set a1..a7 of the only interval.
     const double* GetCoefficients() const { return m_low.Coefficients(); }

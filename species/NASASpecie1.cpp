@@ -131,6 +131,13 @@ CGenericFactory* CNASASpecie1::Create(std::istream& in, int* error, std::ostream
     return CreateRecord<CNASASpecie1>(in, error, log, g_parsed);
 }
 
+CNASASpecie1* CNASASpecie1::FromFields(const ParsedNasaBlock& fields) {
+    auto specie = std::make_unique<CNASASpecie1>();
+    specie->AssignParsed(fields);
+    specie->PrepareTables();
+    return specie.release();
+}
+
 CGenericFactory* CNASASpecie1::Load(std::istream& in, std::ostream* log) {
     return LoadRecord<CNASASpecie1>(in, log);
 }

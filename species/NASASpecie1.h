@@ -56,9 +56,14 @@ public:
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     /// @brief The class description text.
     static const std::string& Describe();
+    /// @brief A record of fields read from another format; the weight follows from the
+    /// composition. Owned by the caller.
+    static CNASASpecie1* FromFields(const ParsedNasaBlock& fields);
 
     /// @brief The identification code (reference and date) of the record.
     const std::string& GetIdentification() const { return m_identification; }
+    /// @brief The comment of the name line, without the identification code.
+    const std::string& GetLineComment() const { return m_comment; }
     /// @brief The heat of formation as the block states it; no computation uses it.
     double GetHeatOfFormation() const { return m_heatOfFormation; }
     /// @brief H(298.15) - H(0) of the first interval as the block states it.

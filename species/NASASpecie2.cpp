@@ -88,6 +88,13 @@ CGenericFactory* CNASASpecie2::Create(std::istream& in, int* error, std::ostream
     return CreateRecord<CNASASpecie2>(in, error, log, g_parsed);
 }
 
+CNASASpecie2* CNASASpecie2::FromFields(const ParsedNasaBlock& fields) {
+    auto specie = std::make_unique<CNASASpecie2>();
+    specie->AssignParsed(fields);
+    specie->PrepareTables();
+    return specie.release();
+}
+
 CGenericFactory* CNASASpecie2::Load(std::istream& in, std::ostream* log) {
     return LoadRecord<CNASASpecie2>(in, log);
 }

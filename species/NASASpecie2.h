@@ -33,6 +33,9 @@ public:
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     /// @brief The class description text.
     static const std::string& Describe();
+    /// @brief A record of fields read from another format; the weight follows from the
+    /// composition. Owned by the caller.
+    static CNASASpecie2* FromFields(const ParsedNasaBlock& fields);
 
     /// @brief Upper bound of the second interval, K.
     double GetSecondUpperBound() const { return m_tmax2; }

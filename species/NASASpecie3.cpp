@@ -84,6 +84,13 @@ CGenericFactory* CNASASpecie3::Create(std::istream& in, int* error, std::ostream
     return CreateRecord<CNASASpecie3>(in, error, log, g_parsed);
 }
 
+CNASASpecie3* CNASASpecie3::FromFields(const ParsedNasaBlock& fields) {
+    auto specie = std::make_unique<CNASASpecie3>();
+    specie->AssignParsed(fields);
+    specie->PrepareTables();
+    return specie.release();
+}
+
 CGenericFactory* CNASASpecie3::Load(std::istream& in, std::ostream* log) {
     return LoadRecord<CNASASpecie3>(in, log);
 }

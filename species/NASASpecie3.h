@@ -34,6 +34,9 @@ public:
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     /// @brief The class description text.
     static const std::string& Describe();
+    /// @brief A record of fields read from another format; the weight follows from the
+    /// composition. Owned by the caller.
+    static CNASASpecie3* FromFields(const ParsedNasaBlock& fields);
 
     /// @brief Upper bound of the third interval, K.
     double GetThirdUpperBound() const { return m_tmax3; }

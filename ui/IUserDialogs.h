@@ -29,7 +29,7 @@ public:
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  QString* selectedFilter) = 0;
     /// @brief The "Save database" dialog with its "Select save range:" list.
-    /// @param typeFlag out: 1 text, 2 binary, 4 Chemkin input.
+    /// @param typeFlag out: 1 text, 2 binary, 4 Chemkin input, 64 Cantera YAML.
     /// @param range in and out: 0 All, 1 Selected, 2 Filtered.
     /// @return the path, or empty when cancelled.
     virtual QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) = 0;

@@ -15,6 +15,7 @@
 
 #include "app/MorvaneDoc.h"
 #include "plots/GraphicWnd.h"
+#include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
@@ -24,7 +25,8 @@
 #include "ui/UiPrompter.h"
 
 namespace {
-const char kOpenFilter[] = "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb);;All files (*)";
+const char kOpenFilter[] =
+    "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml);;All files (*)";
 }
 
 CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* parent)
@@ -125,6 +127,11 @@ void CMainFrame::CreateActions() {
     connect(AddAction("namesList", "Names list...", "Write the names of the listed species"),
             &QAction::triggered, this, withList(&CSpecieListView::AskAndWriteNamesList));
 
+    connect(AddAction("checkDatabase", "Check database", "Look through the species for faults"),
+            &QAction::triggered, this, [this] {
+                if (CChildFrame* child = ActiveChild()) CCheckDatabaseDlg::ShowFor(*child);
+            });
+
     connect(AddAction("settings", "Settings...", "Change application options"), &QAction::triggered,
             this, &CMainFrame::OnSettings);
     connect(AddAction("about", "&About Morvane...", ""), &QAction::triggered, this,
@@ -172,6 +179,8 @@ void CMainFrame::CreateMenus() {
     QMenu* setAs = edit->addMenu("Set as");
     setAs->addActions({m_actions["reagent"], m_actions["product"]});
     edit->addActions({m_actions["export"], m_actions["namesList"]});
+    edit->addSeparator();
+    edit->addAction(m_actions["checkDatabase"]);
 
     QMenu* view = menuBar()->addMenu("&View");
     m_actions["toolbar"] = view->addAction("&Toolbar");
@@ -329,7 +338,8 @@ void CMainFrame::UpdateCommands() {
     CChildFrame* child = ActiveChild();
     const bool document = child != nullptr;
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList"})
+    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList",
+                             "checkDatabase"})
         m_actions[name]->setEnabled(document);
     m_find->setEnabled(document);
     // Two databases to compare, neither of them still loading.

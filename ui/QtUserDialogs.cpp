@@ -46,12 +46,18 @@ QString QtUserDialogs::SaveFileName(QWidget* parent, const QString& title, const
 
 QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) {
     const QStringList filters = {"Text files (*.dat *.txt *.thdb)", "Binary files (*.bin)",
-                                 "Chemkin input files (*.inp)"};
+                                 "Chemkin input files (*.inp)", "Cantera YAML (*.yaml)"};
+    const QStringList suffixes = {"dat", "bin", "inp", "yaml"};
     QFileDialog dialog(parent, "Save database");
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the range list goes into its layout
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix("dat");
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &filters, &suffixes](const QString& filter) {
+                         const int type = filters.indexOf(filter);
+                         if (type >= 0) dialog.setDefaultSuffix(suffixes[type]);
+                     });
     auto* label = new QLabel("Select save range:", &dialog);
     auto* ranges = new QComboBox(&dialog);
     ranges->addItems({"All", "Selected", "Filtered"});
@@ -63,7 +69,7 @@ QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* ran
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     const int type = filters.indexOf(dialog.selectedNameFilter());
-    *typeFlag = type == 1 ? 2 : type == 2 ? 4 : 1;
+    *typeFlag = type == 1 ? 2 : type == 2 ? 4 : type == 3 ? 64 : 1;
     *range = ranges->currentIndex();
     return dialog.selectedFiles().first();
 }

@@ -57,7 +57,18 @@ void SpecieListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString text = index.data(Qt::DisplayRole).toString();
     const int blank = option.fontMetrics.horizontalAdvance(' ');
     if (index.column() == 0) {
-        PaintName(painter, textArea.adjusted(3 + blank - 2, 0, -blank, 0), text, option.font);
+        QRect nameArea = textArea.adjusted(3 + blank - 2, 0, -blank, 0);
+        // A species with findings of a database check carries a warning sign at the right.
+        if (!index.data(SpecieListModel::FindingRole).toString().isEmpty()) {
+            const int side = kSwatchCell - 4;
+            const QRect sign(textArea.right() - side - 1, cell.top() + (cell.height() - side) / 2,
+                             side, side);
+            QApplication::style()
+                ->standardIcon(QStyle::SP_MessageBoxWarning)
+                .paint(painter, sign);
+            nameArea.setRight(sign.left() - 2);
+        }
+        PaintName(painter, nameArea, text, option.font);
     } else {
         const QRect inner = textArea.adjusted(blank, 0, -blank, 0);
         const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width());

@@ -97,6 +97,11 @@ void SpecieListModel::SetSortColumn(int column) {
     emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
 }
 
+void SpecieListModel::SetFindings(std::map<const CSpecie*, QString> findings) {
+    m_findings = std::move(findings);
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+}
+
 const SpeciesEntry* SpecieListModel::EntryAt(int row) const {
     return row >= 0 && row < rowCount() ? m_rows[static_cast<std::size_t>(row)] : nullptr;
 }
@@ -123,8 +128,15 @@ QVariant SpecieListModel::data(const QModelIndex& index, int role) const {
             return CellText(*entry, column);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(kAlignment[column] | Qt::AlignVCenter);
-        case Qt::ToolTipRole:
-            return TipText(*entry);
+        case Qt::ToolTipRole: {
+            auto finding = m_findings.find(entry->identifier);
+            if (finding == m_findings.end()) return TipText(*entry);
+            return TipText(*entry) + "\n\nCheck:\n" + finding->second;
+        }
+        case FindingRole: {
+            auto finding = m_findings.find(entry->identifier);
+            return finding == m_findings.end() ? QString() : finding->second;
+        }
         case Qt::ForegroundRole:
             if (column == 3 && Tmin(*entry->species) > kStandardTemperature + 10)
                 return QColor(255, 0, 0);

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/SpeciesDBEx.h"
@@ -18,6 +19,9 @@ public:
     static constexpr int EntryRole = Qt::UserRole + 1;
     /// @brief Data role of a cell's "grey sort column" state.
     static constexpr int SortColumnRole = Qt::UserRole + 2;
+    /// @brief Data role of the findings of a database check about the row's species (a text,
+    /// empty when there are none).
+    static constexpr int FindingRole = Qt::UserRole + 3;
 
     explicit SpecieListModel(const CSpeciesDBEx& database, QObject* parent = nullptr);
 
@@ -29,6 +33,9 @@ public:
     void SetSortColumn(int column);
     int SortColumn() const { return m_sortColumn; }
 
+    /// @brief Marks species with what a database check found, by identifier; replaces any
+    /// earlier marks.
+    void SetFindings(std::map<const CSpecie*, QString> findings);
     const SpeciesEntry* EntryAt(int row) const;
     int RowOf(const SpeciesEntry* entry) const;
 
@@ -50,4 +57,5 @@ private:
     const CSpeciesDBEx& m_database;
     std::vector<const SpeciesEntry*> m_rows;
     int m_sortColumn = 0;
+    std::map<const CSpecie*, QString> m_findings;
 };

@@ -51,6 +51,8 @@ void CSpecieListView::SetFilter(std::function<bool(const CSpecie&)> passes) {
 }
 
 void CSpecieListView::OnUpdate(const PlotHint& hint) {
+    // The marks of a check name species by identifier; those may be gone with the contents.
+    if (hint.code == HINT_CONTENTS_CLEARED) m_model->SetFindings({});
     if (hint.code == HINT_CONTENTS_CLEARED || hint.code == HINT_LOAD_FINISHED) Refill();
     if (hint.code == HINT_SPECIE_COLOR) viewport()->update();
 }
@@ -158,6 +160,20 @@ bool CSpecieListView::Find(const QString& text) {
     selectionModel()->select(found, QItemSelectionModel::ClearAndSelect);
     selectionModel()->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
     scrollTo(m_model->index(first, 0));
+    setFocus();
+    return true;
+}
+
+bool CSpecieListView::SelectSpecies(const CSpecie* identifier) {
+    int row = -1;
+    for (int r = 0; r < m_model->rowCount() && row < 0; ++r)
+        if (m_model->EntryAt(r)->identifier == identifier) row = r;
+    if (row < 0) return false;
+    selectionModel()->select(QItemSelection(m_model->index(row, 0),
+                                            m_model->index(row, SpecieListModel::kColumns - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
+    scrollTo(m_model->index(row, 0));
     setFocus();
     return true;
 }

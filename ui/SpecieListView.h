@@ -29,6 +29,9 @@ public:
     void SortByColumn(int column);
     /// @brief Selects the rows named @p text (any case); tells the user when there is none.
     bool Find(const QString& text);
+    /// @brief Selects the row of the species with that identifier alone and shows it; false when
+    /// no row holds it.
+    bool SelectSpecies(const CSpecie* identifier);
     /// @brief The filter rows must pass; null lets every species through.
     void SetFilter(std::function<bool(const CSpecie&)> passes);
 

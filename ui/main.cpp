@@ -13,6 +13,7 @@
 #include "plots/GraphicWnd.h"
 #include "plots/ReactionView.h"
 
+#include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
@@ -41,14 +42,18 @@ void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
     }
 }
 
-// The main window with the floating chart window drawn where it stands over it.
+// The main window with the floating chart window and the check window drawn where they stand
+// over it.
 QImage Picture(CMainFrame& frame) {
     QImage image = frame.grab().toImage();
+    QPainter painter(&image);
     CGraphicWnd& chart = frame.GraphicWindow();
-    if (chart.isVisible()) {
-        QPainter painter(&image);
+    if (chart.isVisible())
         painter.drawPixmap(frame.mapFromGlobal(chart.geometry().topLeft()), chart.grab());
-    }
+    for (CChildFrame* child : frame.Children())
+        for (auto* check : child->findChildren<CCheckDatabaseDlg*>())
+            if (check->isVisible())
+                painter.drawPixmap(frame.mapFromGlobal(check->geometry().topLeft()), check->grab());
     return image;
 }
 
@@ -81,6 +86,8 @@ int main(int argc, char** argv) {
                                 "comma-separated list of NAME[*COEFFICIENT].",
                                 "REACTION");
     QCommandLineOption dependence("dependence", "Plot the dependence named TEXT.", "TEXT");
+    QCommandLineOption check("check", "Check the database once loaded and show the findings.");
+    parser.addOption(check);
     parser.addOption(select);
     parser.addOption(tab);
     parser.addOption(temperature);
@@ -92,6 +99,14 @@ int main(int argc, char** argv) {
     CMorvaneApp app(dialogs);
     const QStringList files = parser.positionalArguments();
     if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return 0;
+    if (parser.isSet(check))
+        QTimer::singleShot(1500, &application, [&app] {
+            if (CChildFrame* child = app.MainFrame()->ActiveChild()) {
+                CCheckDatabaseDlg* dialog = CCheckDatabaseDlg::ShowFor(*child);
+                const QRect frame = app.MainFrame()->geometry();
+                dialog->move(frame.center() - dialog->rect().center() + QPoint(0, frame.height() / 5));
+            }
+        });
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
         const int index = parser.value(tab).toInt();

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+/// @brief Conversions between the core's texts and numbers and the scalars of a YAML file.
+///
+/// The core keeps 8-bit Latin-1 texts; YAML is UTF-8. Numbers are written in their shortest form
+/// that reads back to the same double, and read with a correctly rounded conversion, so a double
+/// survives a trip through a file bit for bit.
+namespace YamlText {
+
+/// @brief Latin-1 bytes as UTF-8.
+inline std::string FromLatin1(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+/// @brief UTF-8 as Latin-1 bytes; a character Latin-1 lacks becomes '?'.
+inline std::string ToLatin1(std::string_view text) {
+    std::string latin1;
+    latin1.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            latin1 += text[i++];
+            continue;
+        }
+        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size())
+            latin1 += static_cast<char>(((byte & 0x03) << 6) |
+                                        (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+        else
+            latin1 += '?';
+        i += length;
+    }
+    return latin1;
+}
+
+/// @brief The shortest text that reads back to @p value, always with a point or an exponent so
+/// that YAML takes it for a float (".inf", "-.inf", ".nan" for the special values).
+inline std::string FormatNumber(double value) {
+    if (std::isnan(value)) return ".nan";
+    if (std::isinf(value)) return value > 0 ? ".inf" : "-.inf";
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+/// @brief Reads a YAML number (integer or float, YAML's special values included); false when
+/// @p text is not one.
+inline bool ParseNumber(std::string_view text, double& value) {
+    if (text == ".inf" || text == ".Inf" || text == ".INF" || text == "+.inf" || text == "+.Inf" ||
+        text == "+.INF") {
+        value = HUGE_VAL;
+        return true;
+    }
+    if (text == "-.inf" || text == "-.Inf" || text == "-.INF") {
+        value = -HUGE_VAL;
+        return true;
+    }
+    if (text == ".nan" || text == ".NaN" || text == ".NAN") {
+        value = std::nan("");
+        return true;
+    }
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return false;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (end != text.data() + text.size()) return false;
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the doubles: an infinity, or a zero for a tiny magnitude, as strtod gives.
+        const bool negative = text.front() == '-';
+        const std::size_t e = text.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+        value = tiny ? (negative ? -0.0 : 0.0) : (negative ? -HUGE_VAL : HUGE_VAL);
+        return true;
+    }
+    return error == std::errc();
+}
+
+}  // namespace YamlText

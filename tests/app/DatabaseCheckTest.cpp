@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CheckFixtures.h"
+#include "app/DatabaseCheck.h"
+#include "app/FormulaName.h"
+#include "engine/SpeciesDBEx.h"
+#include "species/ElementTable.h"
+
+namespace {
+
+std::vector<CheckFinding> Check(const char* yaml, const CheckThresholds& thresholds = {}) {
+    CSpeciesDBEx db;
+    EXPECT_EQ(db.LoadFromYamlText(yaml, "check.yaml", nullptr), 0);
+    return DatabaseCheck(thresholds).Run(db);
+}
+
+Composition Formula(std::initializer_list<std::pair<const char*, int>> counts) {
+    Composition composition;
+    for (const auto& [symbol, count] : counts) composition.emplace(FindElement(symbol), count);
+    return composition;
+}
+
+}  // namespace
+
+TEST(DatabaseCheck, CleanDatabaseHasNoFinding) {
+    const auto findings = Check(check_fixtures::kClean);
+    for (const CheckFinding& f : findings) ADD_FAILURE() << f.species << ": " << f.what;
+}
+
+TEST(DatabaseCheck, FindsOnePlantedFaultOfEachKind) {
+    struct Expected {
+        const char* species;
+        CheckKind kind;
+        bool fault;
+        const char* where;
+        const char* amount;  // its beginning
+    };
+    // Name order: CH3, CO, H, H2, He, N2, N2, O2, OH.
+    const Expected expected[] = {
+        {"CH3", CHECK_FORMULA, false, "composition C H2 ", "the name reads C1 H3"},
+        {"CO", CHECK_BOUNDS, true, "1000, 300, 3000 K", "each bound must be above"},
+        {"H", CHECK_CP_ABOVE_LIMIT, false, "at 300 K", "Cp/R 4 > 2.5 + 1 for 1 atom, 33.3"},
+        {"H2", CHECK_H_JUMP, true, "at 1000 K", "0.00286 (limit 0.001), 0.0831 kJ/mol"},
+        {"He", CHECK_CP_NOT_POSITIVE, true, "at 300 K", "Cp/R -0.5, -4.16 J/(mol K)"},
+        {"N2", CHECK_DUPLICATE, true, "same name as N2 (entry 6)", "in Chemkin-based codes"},
+        {"O2", CHECK_CP_JUMP, true, "at 1000 K", "0.0286 (limit 0.01), 0.831 J/(mol K)"},
+        {"OH", CHECK_S_JUMP, true, "at 1000 K", "0.00153 (limit 0.001), 0.416 J/(mol K)"},
+    };
+    const auto findings = Check(check_fixtures::kFaults);
+    ASSERT_EQ(findings.size(), std::size(expected));
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const CheckFinding& f = findings[i];
+        SCOPED_TRACE(f.species + ": " + f.what + " " + f.where + " " + f.amount);
+        EXPECT_EQ(f.species, expected[i].species);
+        EXPECT_EQ(f.kind, expected[i].kind);
+        EXPECT_EQ(f.fault, expected[i].fault);
+        EXPECT_EQ(f.where, expected[i].where);
+        EXPECT_EQ(f.amount.rfind(expected[i].amount, 0), 0u);
+        EXPECT_NE(f.identifier, nullptr);
+    }
+    EXPECT_EQ(findings[5].ordinal, 6);
+}
+
+TEST(DatabaseCheck, ThresholdsAreOptions) {
+    CheckThresholds loose;
+    loose.cp = loose.h = loose.s = 0.05;
+    loose.cpLimitMargin = 2.0;
+    std::vector<CheckKind> kinds;
+    for (const CheckFinding& f : Check(check_fixtures::kFaults, loose)) kinds.push_back(f.kind);
+    EXPECT_EQ(kinds, (std::vector<CheckKind>{CHECK_FORMULA, CHECK_BOUNDS, CHECK_CP_NOT_POSITIVE,
+                                             CHECK_DUPLICATE}));
+}
+
+TEST(DatabaseCheck, PublicGriDatabase) {
+    const std::string gri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
+    if (!std::filesystem::exists(gri)) GTEST_SKIP() << "public databases not present";
+    CSpeciesDBEx db;
+    ASSERT_EQ(db.LoadFromText(gri, nullptr), 0);
+    const auto findings = DatabaseCheck().Run(db);
+    // Real fits: no record is plainly wrong (bounds, Cp, names, composition).
+    for (const CheckFinding& f : findings)
+        EXPECT_TRUE(f.kind == CHECK_CP_JUMP || f.kind == CHECK_H_JUMP || f.kind == CHECK_S_JUMP)
+            << f.species << ": " << f.what << " " << f.where << " " << f.amount;
+}
+
+TEST(FormulaName, ReadsPlainFormulasOnly) {
+    struct Case {
+        const char* name;
+        Composition composition;
+        bool contradicts;
+    };
+    const Case cases[] = {
+        {"CH4", Formula({{"C", 1}, {"H", 4}}), false},
+        {"CH4", Formula({{"C", 1}, {"H", 3}}), true},
+        {"CH2CHO", Formula({{"C", 2}, {"H", 3}, {"O", 1}}), false},
+        {"SIH4", Formula({{"Si", 1}, {"H", 4}}), false},      // S I H4 and Si H4
+        {"CO", Formula({{"C", 1}, {"O", 1}}), false},         // C O and Co
+        {"Co", Formula({{"C", 1}, {"O", 1}}), false},         // cobalt: other elements
+        {"AR", Formula({{"Ar", 1}}), false},
+        {"HE", Formula({{"He", 1}}), false},                   // never H and an electron
+        {"NC3H7", Formula({{"C", 3}, {"H", 7}}), false},       // a naming convention
+        {"CH2(S)", Formula({{"C", 1}, {"H", 3}}), false},      // no plain formula
+        {"HCO+", Formula({{"H", 1}, {"C", 1}, {"O", 1}, {"E", -1}}), false},
+        {"HCO+", Formula({{"H", 1}, {"C", 1}, {"O", 1}}), true},
+        {"O2-", Formula({{"O", 2}, {"E", 1}}), false},
+        {"C2H5OH", Formula({{"C", 2}, {"H", 6}, {"O", 1}}), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormulaName::Contradicts(c.name, c.composition, nullptr), c.contradicts) << c.name;
+    EXPECT_TRUE(FormulaName::Readings("iC3H7").empty());
+    EXPECT_TRUE(FormulaName::Readings("").empty());
+    EXPECT_LE(FormulaName::Readings("COCOCOCOCOCOCOCOCOCOCOCOCOCOCOCO").size(), 64u);
+}
+
+TEST(DatabaseCheck, ClassicalLimit) {
+    EXPECT_EQ(DatabaseCheck::ClassicalCpLimit(0), 2.5);
+    EXPECT_EQ(DatabaseCheck::ClassicalCpLimit(1), 2.5);
+    EXPECT_EQ(DatabaseCheck::ClassicalCpLimit(2), 4.5);
+    EXPECT_EQ(DatabaseCheck::ClassicalCpLimit(5), 13.5);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CliRun.h"
+#include "app/CheckFixtures.h"
+
+namespace {
+
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("morvane-cli-yaml-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (m_dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+TEST_F(CliFiles, CheckExitsWithThreeOnFaults) {
+    const std::string clean = Write("clean.yaml", check_fixtures::kClean);
+    const std::string faults = Write("faults.yaml", check_fixtures::kFaults);
+    const std::string warning = Write("warning.yaml",
+                                      "species:\n- name: H\n  composition: {H: 1}\n"
+                                      "  thermo: {model: NASA7, temperature-ranges: [300, 5000],\n"
+                                      "    data: [[4.0, 0, 0, 0, 0, 25000, 0.5]]}\n");
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* out;  // expected in stdout (or in stderr for statuses 1 and 2)
+    };
+    const Case cases[] = {
+        {"check " + clean, 0, "4 species checked: 0 faults, 0 warnings\n"},
+        {"check " + faults, 3, "9 species checked: 6 faults, 2 warnings\n"},
+        {"check " + warning, 0, "1 species checked: 0 faults, 1 warning\n"},
+        {"check --strict " + warning, 3, "1 species checked: 1 fault, 0 warnings\n"},
+        {"check --cp 0.05 " + faults, 3, "9 species checked: 5 faults, 2 warnings\n"},
+        {"check --cp x " + faults, 2, "--cp takes a number not below 0"},
+        {"check --h -1 " + faults, 2, "--h takes a number not below 0"},
+        {"check " + Path("missing.yaml"), 1, "Stream I/O error"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out << run.err;
+        const std::string& text = c.status == 1 || c.status == 2 ? run.err : run.out;
+        EXPECT_NE(text.find(c.out), std::string::npos) << c.arguments << "\n" << text;
+    }
+    const CliRun tsv = Cli("check --tsv " + faults);
+    EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')), "Species\tSeverity\tWhat\tWhere\tBy how much");
+    EXPECT_EQ(LineCount(tsv.out), 9u);
+    EXPECT_NE(tsv.out.find("\nO2\tfault\tCp/R jump\tat 1000 K\t0.0286 (limit 0.01)"),
+              std::string::npos)
+        << tsv.out;
+}
+
+TEST_F(CliFiles, YamlConvertsAndEverySubcommandReadsIt) {
+    const std::string yaml = Path("demo.yaml");
+    const CliRun convert = Cli("convert " + kDemo + " " + yaml + " --to yaml");
+    ASSERT_EQ(convert.status, 0) << convert.err;
+    const CliRun info = Cli("info " + yaml);
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Loaded as: Cantera YAML\nSpecies: 9\n"), std::string::npos)
+        << info.out;
+    // The same values to the last printed digit (17 significant ones).
+    const std::string eval = "eval --raw --T 300,999.5,1000,2500,5000 ";
+    const CliRun fromText = Cli(eval + kDemo);
+    const CliRun fromYaml = Cli(eval + yaml);
+    EXPECT_EQ(fromYaml.status, 0) << fromYaml.err;
+    EXPECT_EQ(fromYaml.out, fromText.out);
+    EXPECT_EQ(Cli("filter --element C=1 " + yaml).out, Cli("filter --element C=1 " + kDemo).out);
+    EXPECT_EQ(Cli("check " + yaml).status, Cli("check " + kDemo).status);
+
+    const std::string bad = Write("bad.yaml", "species:\n- name: [H2\n");
+    const CliRun broken = Cli("list " + bad);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("CSpeciesDBEx: The YAML text does not parse: line 3, column 1: "),
+              std::string::npos)
+        << broken.err;
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "WaitFor.h"
+#include "app/CheckFixtures.h"
+#include "app/MorvaneDoc.h"
+#include "engine/SpeciesDBEx.h"
+#include "ui/CheckDatabaseDlg.h"
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/MorvaneApp.h"
+#include "ui/SpecieListModel.h"
+#include "ui/SpecieListView.h"
+
+namespace {
+
+// A Cantera YAML file with one planted fault of each kind, opened through the main window.
+class CheckWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        CMorvaneApp::ReadSettings();
+        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+        m_frame->resize(1000, 700);
+        m_frame->show();
+    }
+    void TearDown() override {
+        if (m_frame) m_frame->close();
+        m_frame.reset();
+    }
+
+    QString Write(const QString& name, const char* text) {
+        const QString path = m_dir.filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary) << text;
+        return path;
+    }
+    void Open(const QString& path, int rows) {
+        ASSERT_TRUE(m_frame->OpenFile(path));
+        m_child = m_frame->ActiveChild();
+        ASSERT_NE(m_child, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return List().Model().rowCount() == rows; }));
+    }
+    CSpecieListView& List() { return m_child->SpeciesList(); }
+    int RowNamed(const QString& name) {
+        for (int row = 0; row < List().Model().rowCount(); ++row)
+            if (List().Model().index(row, 0).data().toString() == name) return row;
+        return -1;
+    }
+    QString Mark(const QString& name) {
+        return List().Model().index(RowNamed(name), 0).data(SpecieListModel::FindingRole).toString();
+    }
+
+    QTemporaryDir m_dir;
+    FakeDialogs m_dialogs;
+    CSpeciesDBEx m_clipboard;
+    std::unique_ptr<CMainFrame> m_frame;
+    CChildFrame* m_child = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
+    Open(Write("faults.yaml", check_fixtures::kFaults), 9);
+    m_frame->UpdateCommands();
+    QAction& check = m_frame->Action("checkDatabase");
+    ASSERT_TRUE(check.isEnabled());
+    check.trigger();
+    auto* dialog = m_child->findChild<CCheckDatabaseDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QTableWidget& table = dialog->Table();
+    ASSERT_EQ(table.rowCount(), 8);
+    EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "By how much");
+    EXPECT_EQ(table.item(6, 0)->text(), "O2");
+    EXPECT_EQ(table.item(6, 1)->text(), "Cp/R jump");
+    EXPECT_EQ(table.item(6, 2)->text(), "at 1000 K");
+
+    // Marked: the species with findings, and only the later of the two N2 records.
+    EXPECT_TRUE(Mark("O2").startsWith("Cp/R jump, at 1000 K: 0.0286"));
+    EXPECT_TRUE(Mark("CH3").startsWith("Composition does not fit the name"));
+    const QModelIndex firstN2 = List().Model().index(RowNamed("N2"), 0);
+    EXPECT_TRUE(firstN2.data(SpecieListModel::FindingRole).toString().isEmpty());
+    EXPECT_FALSE(List().Model().index(RowNamed("N2") + 1, 0)
+                     .data(SpecieListModel::FindingRole)
+                     .toString()
+                     .isEmpty());
+    EXPECT_TRUE(List().Model().index(RowNamed("O2"), 3).data(Qt::ToolTipRole).toString().contains(
+        "\n\nCheck:\nCp/R jump, at 1000 K"));
+
+    m_child->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
+    const QRect cell = table.visualItemRect(table.item(6, 1));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(m_child->Tabs().currentIndex(), CChildFrame::TAB_SPECIES);
+    ASSERT_EQ(m_child->Document().GetSelection().size(), 1u);
+    EXPECT_EQ(m_child->Document().GetSelection().begin()->second->species->GetName(), "O2");
+
+    // A reload empties the marks and the table; the check runs again once the species are back.
+    ASSERT_TRUE(m_child->Document().OnReload());
+    ASSERT_TRUE(WaitFor([&] { return table.rowCount() == 8 && !Mark("O2").isEmpty(); }));
+    // Deleting a species checks again too.
+    List().selectionModel()->select(List().Model().index(RowNamed("O2"), 0),
+                                    QItemSelectionModel::ClearAndSelect |
+                                        QItemSelectionModel::Rows);
+    List().DeleteSelection();
+    EXPECT_EQ(table.rowCount(), 7);
+}
+
+TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
+    Open(Write("clean.yaml", check_fixtures::kClean), 4);
+    m_dialogs.savePath = m_dir.filePath("saved.yaml");
+    m_dialogs.saveType = 64;
+    m_frame->Action("saveAs").trigger();
+    CSpeciesDBEx saved;
+    std::ifstream in(m_dialogs.savePath.toStdString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(saved.LoadFromYamlText(text, "saved.yaml", nullptr), 0);
+    EXPECT_EQ(saved.GetCount(), 4);
+    EXPECT_EQ(m_child->Document().GetPath(), m_dir.filePath("clean.yaml").toStdString());
+    EXPECT_EQ(List().Model().rowCount(), 4);
+}
+
+TEST_F(CheckWindow, YamlThatDoesNotParseIsReportedWithLineAndColumn) {
+    ASSERT_TRUE(m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
+    ASSERT_TRUE(WaitFor([&] { return !m_dialogs.shown.isEmpty(); }));
+    EXPECT_TRUE(m_dialogs.shown.first().contains(
+        "CSpeciesDBEx: The YAML text does not parse:\n\t line 4, column 1: "))
+        << m_dialogs.shown.first().toStdString();
+}
