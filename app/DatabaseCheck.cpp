@@ -30,7 +30,9 @@ struct Piece {
     double HRT(double t) const {
         return whole ? whole->GetHRT(t) : nasa ? nasaSet.HRT(t) : chemkin.HRT(t);
     }
-    double SR(double t) const { return whole ? whole->GetSR(t) : nasa ? nasaSet.SR(t) : chemkin.SR(t); }
+    double SR(double t) const {
+        return whole ? whole->GetSR(t) : nasa ? nasaSet.SR(t) : chemkin.SR(t);
+    }
 };
 
 Piece ChemkinPiece(double tlow, double thigh, const double* coefficients) {
@@ -68,8 +70,8 @@ std::vector<Piece> Pieces(const CSpecie& specie) {
             const double t2 = two->GetSecondUpperBound();
             pieces.push_back(NasaPiece(t1, t2, two->GetSecondCoefficients()));
             if (const auto* three = dynamic_cast<const CNASASpecie3*>(&specie))
-                pieces.push_back(NasaPiece(t2, three->GetThirdUpperBound(),
-                                           three->GetThirdCoefficients()));
+                pieces.push_back(
+                    NasaPiece(t2, three->GetThirdUpperBound(), three->GetThirdCoefficients()));
         }
         return pieces;
     }
@@ -204,15 +206,25 @@ std::vector<CheckFinding> DatabaseCheck::Run(const CSpeciesDBEx& database) const
         const SpeciesEntry& entry = database.GetEntry(i);
         std::vector<CheckFinding> findings = CheckSpecie(*entry.species);
         // Equal names stand next to each other in name order, earlier records first.
-        const int first = database.FindOrdinal(entry.species->GetName(), nullptr);
+        const std::string& name = entry.species->GetName();
+        int first = database.FindOrdinal(name, nullptr);
         if (first >= 0 && first < i) {
+            // The same spelling is a fault; names that differ in case only (CO and Co) mix up
+            // in the codes that ignore case.
+            int same = first;
+            while (same < i && database.GetEntry(same).species->GetName() != name) ++same;
+            const bool exact = same < i;
+            if (exact) first = same;
             CheckFinding duplicate;
-            duplicate.species = entry.species->GetName();
+            duplicate.species = name;
             duplicate.kind = CHECK_DUPLICATE;
-            duplicate.what = "Duplicate name";
+            duplicate.fault = exact;
+            duplicate.what = exact ? "Duplicate name" : "Name differs only in case";
             duplicate.where = "same name as " + database.GetEntry(first).species->GetName() +
                               " (entry " + std::to_string(first + 1) + ")";
-            duplicate.amount = "in Chemkin-based codes this later record shadows the earlier";
+            duplicate.amount = exact
+                                   ? "in Chemkin-based codes this later record shadows the earlier"
+                                   : "codes that ignore case take the two for one species";
             findings.push_back(std::move(duplicate));
         }
         for (CheckFinding& finding : findings) {

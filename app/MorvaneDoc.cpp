@@ -166,8 +166,9 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
     } else if (yaml) {
         // The text engine cannot read such a file either: there is no smart loading to offer.
-        const std::string text = "The following error has occured while processing data file:\n\t " +
-                                 CGenericFactory::GetErrorText(err) + ":\n\t " + yamlError + '\n';
+        const std::string text =
+            "The following error has occured while processing data file:\n\t " +
+            CGenericFactory::GetErrorText(err) + ":\n\t " + yamlError + '\n';
         m_log << text;
         m_prompter.HideProgress();
         m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);

@@ -9,7 +9,8 @@
 int RunInfo(int argc, char** argv) {
     CommandSupport command(
         "Usage: morvane-cli info [options] FILE\n"
-        "Tells how FILE loads: as a binary image, Cantera YAML or text, how many species of each layout,\n"
+        "Tells how FILE loads: as a binary image, Cantera YAML or text, how many species of each "
+        "layout,\n"
         "and why the load stopped when it stopped early.\n",
         {}, {});
     if (int status = command.Start(argc, argv, 1); status >= 0) return status;
@@ -22,9 +23,10 @@ int RunInfo(int argc, char** argv) {
         ++perClass[DescribeSpecie(*database.GetEntry(i).species)];
 
     std::cout << "File: " << path << '\n'
-              << "Loaded as: " << (command.Loader().LoadedAsImage()  ? "binary image"
-                                      : command.Loader().LoadedAsYaml() ? "Cantera YAML"
-                                                                        : "text")
+              << "Loaded as: "
+              << (command.Loader().LoadedAsImage()  ? "binary image"
+                  : command.Loader().LoadedAsYaml() ? "Cantera YAML"
+                                                    : "text")
               << '\n'
               << "Species: " << database.GetCount() << '\n';
     for (const auto& [description, count] : perClass)

@@ -28,7 +28,7 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfo},         {"list", RunList},     {"eval", RunEval},
     {"convert", RunConvert},   {"export", RunExport}, {"compare", RunCompare},
-    {"reaction", RunReaction}, {"filter", RunFilter},  {"check", RunCheck},
+    {"reaction", RunReaction}, {"filter", RunFilter}, {"check", RunCheck},
 };
 
 }  // namespace

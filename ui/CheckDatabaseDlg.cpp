@@ -101,5 +101,6 @@ void CCheckDatabaseDlg::Recheck() {
 bool CCheckDatabaseDlg::SelectRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_findings.size())) return false;
     m_child.Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
-    return m_child.SpeciesList().SelectSpecies(m_findings[static_cast<std::size_t>(row)].identifier);
+    return m_child.SpeciesList().SelectSpecies(
+        m_findings[static_cast<std::size_t>(row)].identifier);
 }

@@ -338,8 +338,8 @@ void CMainFrame::UpdateCommands() {
     CChildFrame* child = ActiveChild();
     const bool document = child != nullptr;
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList",
-                             "checkDatabase"})
+    for (const char* name :
+         {"reload", "close", "saveAs", "trace", "flash", "export", "namesList", "checkDatabase"})
         m_actions[name]->setEnabled(document);
     m_find->setEnabled(document);
     // Two databases to compare, neither of them still loading.

@@ -63,9 +63,7 @@ void SpecieListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             const int side = kSwatchCell - 4;
             const QRect sign(textArea.right() - side - 1, cell.top() + (cell.height() - side) / 2,
                              side, side);
-            QApplication::style()
-                ->standardIcon(QStyle::SP_MessageBoxWarning)
-                .paint(painter, sign);
+            QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).paint(painter, sign);
             nameArea.setRight(sign.left() - 2);
         }
         PaintName(painter, nameArea, text, option.font);

@@ -169,9 +169,9 @@ bool CSpecieListView::SelectSpecies(const CSpecie* identifier) {
     for (int r = 0; r < m_model->rowCount() && row < 0; ++r)
         if (m_model->EntryAt(r)->identifier == identifier) row = r;
     if (row < 0) return false;
-    selectionModel()->select(QItemSelection(m_model->index(row, 0),
-                                            m_model->index(row, SpecieListModel::kColumns - 1)),
-                             QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(
+        QItemSelection(m_model->index(row, 0), m_model->index(row, SpecieListModel::kColumns - 1)),
+        QItemSelectionModel::ClearAndSelect);
     selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
     scrollTo(m_model->index(row, 0));
     setFocus();

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
             if (CChildFrame* child = app.MainFrame()->ActiveChild()) {
                 CCheckDatabaseDlg* dialog = CCheckDatabaseDlg::ShowFor(*child);
                 const QRect frame = app.MainFrame()->geometry();
-                dialog->move(frame.center() - dialog->rect().center() + QPoint(0, frame.height() / 5));
+                dialog->move(frame.center() - dialog->rect().center() +
+                             QPoint(0, frame.height() / 5));
             }
         });
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {

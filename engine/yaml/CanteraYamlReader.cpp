@@ -55,8 +55,7 @@ bool ReadNumbers(const YAML::Node& node, std::size_t count, double* values, Entr
     return true;
 }
 
-bool ReadComposition(const YAML::Node& node, Composition& composition, int& charge,
-                     Entry& entry) {
+bool ReadComposition(const YAML::Node& node, Composition& composition, int& charge, Entry& entry) {
     if (!node.IsMap() || node.size() == 0) return entry.Fail("no composition");
     if (node.size() > kMaxElements) return entry.Fail("too many elements in the composition");
     for (const auto& item : node) {
@@ -78,8 +77,9 @@ bool ReadComposition(const YAML::Node& node, Composition& composition, int& char
 
 // The note's first line, cut to the room the record's text layout has after the name.
 std::string NoteText(const YAML::Node& thermo, const YAML::Node& species, std::size_t room) {
-    YAML::Node note = thermo["note"];
-    if (!note || !note.IsScalar()) note = species["note"];
+    // Nodes are handles: assigning one to another would write into the file's tree.
+    const YAML::Node inThermo = thermo["note"];
+    const YAML::Node note = inThermo && inThermo.IsScalar() ? inThermo : species["note"];
     if (!note || !note.IsScalar()) return std::string();
     std::string text = YamlText::ToLatin1(note.Scalar());
     text = text.substr(0, text.find_first_of("\r\n"));

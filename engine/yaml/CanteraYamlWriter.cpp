@@ -50,7 +50,9 @@ void WriteChemkinThermo(YAML::Emitter& yaml, const CChemkinSpecieLite& specie) {
 // The note as Cantera's converter writes it for these records: the comment, then the
 // identification code in brackets.
 std::string NasaNote(const CNASASpecie1& specie) {
-    const std::string& comment = specie.GetLineComment();
+    // The blanks that align the comment in its column say nothing.
+    std::string comment = specie.GetLineComment();
+    comment.erase(0, comment.find_first_not_of(' '));
     const std::string& code = specie.GetIdentification();
     if (code.empty()) return comment;
     return comment.empty() ? code : comment + " [" + code + "]";

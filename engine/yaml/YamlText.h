@@ -50,7 +50,7 @@ inline std::string ToLatin1(std::string_view text) {
     return latin1;
 }
 
-/// @brief The shortest text that reads back to @p value, always with a point or an exponent so
+/// @brief The shortest text that reads back to @p value, always with a point in the mantissa so
 /// that YAML takes it for a float (".inf", "-.inf", ".nan" for the special values).
 inline std::string FormatNumber(double value) {
     if (std::isnan(value)) return ".nan";
@@ -58,7 +58,10 @@ inline std::string FormatNumber(double value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, error == std::errc() ? end : buffer);
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    // YAML 1.1 readers (PyYAML) take a float only with a point in the mantissa.
+    const std::size_t exponent = text.find('e');
+    if (text.find('.') == std::string::npos)
+        text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
     return text;
 }
 

@@ -127,8 +127,11 @@ TEST(CanteraYaml, PublicDatabasesRoundTripToTheLastBit) {
     ASSERT_EQ(chemkin.GetCount(), 53);
     RoundTrip(chemkin, 0.25);
     CSpeciesDBEx nasa;
-    const int code = nasa.LoadFromText(cea, nullptr);
-    ASSERT_TRUE(code == 0 || code == 1007) << code;
+    {
+        // Its header of reference codes is no data: step over it.
+        LogModeScope smart(LOG_DISABLE, true);
+        ASSERT_EQ(nasa.LoadFromText(cea, nullptr), 0);
+    }
     ASSERT_GT(nasa.GetCount(), 1000);
     RoundTrip(nasa, 10.0);
 }
@@ -152,7 +155,7 @@ TEST(CanteraYaml, ParserErrorsGiveLineAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
         {"species:\n- name: H2\n  composition: {H: 2\n", "line 4, column 1: "},
         {"species:\n  - [1, 2\n", "line 3, column 1: "},
-        {"species:\n- name: \"H2\n", "line 2, column 9: "},
+        {"species:\n  - a\n - b\n", "line 3, column 2: "},
     };
     for (const auto& [text, where] : cases) {
         CSpeciesDBEx db;
@@ -182,7 +185,8 @@ TEST(CanteraYaml, EntriesThatCannotBeReadAreSkippedByName) {
         "           [3.3, -4.9e-05, 5.0e-07, -1.8e-10, 2.0e-14, -950.2, -3.2]]}\n"
         "- name: H2O(L)\n"
         "  composition: {H: 2, O: 1}\n"
-        "  thermo: {model: Shomate, temperature-ranges: [298, 500], data: [[1, 2, 3, 4, 5, 6, 7]]}\n"
+        "  thermo: {model: Shomate, temperature-ranges: [298, 500], data: [[1, 2, 3, 4, 5, 6, "
+        "7]]}\n"
         "- name: OH\n"
         "  composition: {O: 1, H: 1}\n"
         "  thermo: {model: NASA7, temperature-ranges: [200, 1000, 3500],\n"
@@ -260,14 +264,15 @@ TEST(CanteraYaml, RecordsWithoutACanteraModelAreRefusedAndCounted) {
 }
 
 TEST(CanteraYaml, NumbersReadBackToTheSameDoubles) {
-    const double values[] = {0.1, 1.0 / 3.0, -2.2250738585072014e-308, 4.9e-324,
-                             1.7976931348623157e308, 6.02214076e23, -0.0, 1e21, 123456789012345680.0};
+    const double values[] = {
+        0.1,  1.0 / 3.0, -2.2250738585072014e-308, 4.9e-324, 1.7976931348623157e308, 6.02214076e23,
+        -0.0, 1e21,      123456789012345680.0};
     for (double value : values) {
         const std::string text = YamlText::FormatNumber(value);
         double back = 0;
         ASSERT_TRUE(YamlText::ParseNumber(text, back)) << text;
         EXPECT_TRUE(SameBits(back, value)) << text;
-        EXPECT_NE(text.find_first_of(".e"), std::string::npos) << text;
+        EXPECT_NE(text.find('.'), std::string::npos) << text;
     }
     double v;
     EXPECT_TRUE(YamlText::ParseNumber("+1.5", v) && v == 1.5);

@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(m_frame->OpenFile(path));
         m_child = m_frame->ActiveChild();
         ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return List().Model().rowCount() == rows; }));
+        ASSERT_TRUE(WaitFor([&] { return List().Model().rowCount() == rows; }))
+            << m_child->Document().GetLogText() << m_dialogs.shown.join("\n").toStdString();
     }
     CSpecieListView& List() { return m_child->SpeciesList(); }
     int RowNamed(const QString& name) {
@@ -57,7 +58,11 @@ protected:
         return -1;
     }
     QString Mark(const QString& name) {
-        return List().Model().index(RowNamed(name), 0).data(SpecieListModel::FindingRole).toString();
+        return List()
+            .Model()
+            .index(RowNamed(name), 0)
+            .data(SpecieListModel::FindingRole)
+            .toString();
     }
 
     QTemporaryDir m_dir;
@@ -90,15 +95,24 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
     EXPECT_TRUE(Mark("CH3").startsWith("Composition does not fit the name"));
     const QModelIndex firstN2 = List().Model().index(RowNamed("N2"), 0);
     EXPECT_TRUE(firstN2.data(SpecieListModel::FindingRole).toString().isEmpty());
-    EXPECT_FALSE(List().Model().index(RowNamed("N2") + 1, 0)
+    EXPECT_FALSE(List()
+                     .Model()
+                     .index(RowNamed("N2") + 1, 0)
                      .data(SpecieListModel::FindingRole)
                      .toString()
                      .isEmpty());
-    EXPECT_TRUE(List().Model().index(RowNamed("O2"), 3).data(Qt::ToolTipRole).toString().contains(
-        "\n\nCheck:\nCp/R jump, at 1000 K"));
+    EXPECT_TRUE(List()
+                    .Model()
+                    .index(RowNamed("O2"), 3)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains("\n\nCheck:\nCp/R jump, at 1000 K"));
 
     m_child->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     const QRect cell = table.visualItemRect(table.item(6, 1));
+    // An item view takes a double click only after the press that began it.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(m_child->Tabs().currentIndex(), CChildFrame::TAB_SPECIES);
     ASSERT_EQ(m_child->Document().GetSelection().size(), 1u);
@@ -108,9 +122,9 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
     ASSERT_TRUE(m_child->Document().OnReload());
     ASSERT_TRUE(WaitFor([&] { return table.rowCount() == 8 && !Mark("O2").isEmpty(); }));
     // Deleting a species checks again too.
-    List().selectionModel()->select(List().Model().index(RowNamed("O2"), 0),
-                                    QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
+    List().selectionModel()->select(
+        List().Model().index(RowNamed("O2"), 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     List().DeleteSelection();
     EXPECT_EQ(table.rowCount(), 7);
 }
@@ -130,7 +144,8 @@ TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
 }
 
 TEST_F(CheckWindow, YamlThatDoesNotParseIsReportedWithLineAndColumn) {
-    ASSERT_TRUE(m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
+    ASSERT_TRUE(
+        m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
     ASSERT_TRUE(WaitFor([&] { return !m_dialogs.shown.isEmpty(); }));
     EXPECT_TRUE(m_dialogs.shown.first().contains(
         "CSpeciesDBEx: The YAML text does not parse:\n\t line 4, column 1: "))
