@@ -2,6 +2,9 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cctype>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "engine/yaml/YamlText.h"
@@ -9,42 +12,83 @@
 #include "species/NASASpecie3.h"
 #include "species/Specie.h"
 
+// The layout is the fixed one of Cantera's species lists; what a scalar needs to stand in it
+// (quotes, escapes, UTF-8) is yaml-cpp's business. Its emitter is not used for the whole document:
+// it checks every plain scalar at a cost of microseconds, several seconds for a file of 20,000
+// species with seventeen numbers each.
+
 namespace {
 
-void WriteNumbers(YAML::Emitter& yaml, const double* values, int count) {
-    yaml << YAML::Flow << YAML::BeginSeq;
-    for (int i = 0; i < count; ++i) yaml << YamlText::FormatNumber(values[i]);
-    yaml << YAML::EndSeq;
+bool IsYamlWord(const std::string& text) {
+    static const char* const kWords[] = {"true", "false", "null", "yes", "no",
+                                         "on",   "off",   "y",    "n",   "~"};
+    if (text.size() > 5) return false;
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : kWords)
+        if (lower == word) return true;
+    return false;
+}
+
+// Names, symbols and notes of letters, digits, inner blanks and the signs species names are made
+// of stand as they are; anything else (quotes, colons, a leading digit or sign, YAML's words) is
+// quoted. Symbols stand in a flow mapping, where a comma would end them: they are letters only.
+std::string Scalar(const std::string& latin1) {
+    bool plain = !latin1.empty() &&
+                 (std::isalpha(static_cast<unsigned char>(latin1[0])) || latin1[0] == '(') &&
+                 latin1.back() != ' ' && !IsYamlWord(latin1);
+    for (char c : latin1)
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) ||
+                          std::strchr("()+-_.*/ ,", c) != nullptr);
+    if (plain) return latin1;
+    YAML::Emitter quoted;
+    quoted << YAML::DoubleQuoted << YamlText::FromLatin1(latin1);
+    return quoted.c_str();
+}
+
+void WriteNumbers(std::string& out, const double* values, int count) {
+    out += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ", ";
+        out += YamlText::FormatNumber(values[i]);
+    }
+    out += "]\n";
 }
 
 // NASA sets carry an eighth number between a7 and b1 that no formula reads; Cantera's nine
 // coefficients leave it out.
-void WriteNasaSet(YAML::Emitter& yaml, const double* set) {
+void WriteNasaSet(std::string& out, const double* set) {
     const double nine[9] = {set[0], set[1], set[2], set[3], set[4], set[5], set[6], set[8], set[9]};
-    WriteNumbers(yaml, nine, 9);
+    out += "    - ";
+    WriteNumbers(out, nine, 9);
 }
 
-void WriteRanges(YAML::Emitter& yaml, std::initializer_list<double> bounds) {
-    yaml << YAML::Key << "temperature-ranges" << YAML::Value << YAML::Flow << YAML::BeginSeq;
-    for (double t : bounds) yaml << YamlText::FormatNumber(t);
-    yaml << YAML::EndSeq;
+void WriteRanges(std::string& out, std::initializer_list<double> bounds) {
+    out += "    temperature-ranges: ";
+    WriteNumbers(out, bounds.begin(), static_cast<int>(bounds.size()));
+    out += "    data:\n";
 }
 
-void WriteChemkinThermo(YAML::Emitter& yaml, const CChemkinSpecieLite& specie) {
+void WriteNote(std::string& out, const std::string& note) {
+    if (!note.empty()) out += "    note: " + Scalar(note) + '\n';
+}
+
+void WriteChemkinThermo(std::string& out, const CChemkinSpecieLite& specie) {
     double tmin, tmax;
     specie.GetTemperatureRange(tmin, tmax);
-    yaml << YAML::Key << "model" << YAML::Value << "NASA7";
+    out += "    model: NASA7\n";
     const auto* two = dynamic_cast<const CChemkinSpecie*>(&specie);
     if (two)
-        WriteRanges(yaml, {tmin, two->GetCommonTemperature(), tmax});
+        WriteRanges(out, {tmin, two->GetCommonTemperature(), tmax});
     else
-        WriteRanges(yaml, {tmin, tmax});
-    yaml << YAML::Key << "data" << YAML::Value << YAML::BeginSeq;
-    WriteNumbers(yaml, specie.GetCoefficients(), ChemkinPolynomial::kCoefficients);
-    if (two) WriteNumbers(yaml, two->GetUpperCoefficients(), ChemkinPolynomial::kCoefficients);
-    yaml << YAML::EndSeq;
-    if (!specie.GetComment().empty())
-        yaml << YAML::Key << "note" << YAML::Value << YamlText::FromLatin1(specie.GetComment());
+        WriteRanges(out, {tmin, tmax});
+    out += "    - ";
+    WriteNumbers(out, specie.GetCoefficients(), ChemkinPolynomial::kCoefficients);
+    if (two) {
+        out += "    - ";
+        WriteNumbers(out, two->GetUpperCoefficients(), ChemkinPolynomial::kCoefficients);
+    }
+    WriteNote(out, specie.GetComment());
 }
 
 // The note as Cantera's converter writes it for these records: the comment, then the
@@ -58,25 +102,22 @@ std::string NasaNote(const CNASASpecie1& specie) {
     return comment.empty() ? code : comment + " [" + code + "]";
 }
 
-void WriteNasaThermo(YAML::Emitter& yaml, const CNASASpecie1& specie) {
+void WriteNasaThermo(std::string& out, const CNASASpecie1& specie) {
     double tmin, tmax;
     specie.GetTemperatureRange(tmin, tmax);
     const auto* two = dynamic_cast<const CNASASpecie2*>(&specie);
     const auto* three = dynamic_cast<const CNASASpecie3*>(&specie);
-    yaml << YAML::Key << "model" << YAML::Value << "NASA9";
+    out += "    model: NASA9\n";
     if (three)
-        WriteRanges(yaml, {tmin, specie.GetFirstUpperBound(), two->GetSecondUpperBound(), tmax});
+        WriteRanges(out, {tmin, specie.GetFirstUpperBound(), two->GetSecondUpperBound(), tmax});
     else if (two)
-        WriteRanges(yaml, {tmin, specie.GetFirstUpperBound(), tmax});
+        WriteRanges(out, {tmin, specie.GetFirstUpperBound(), tmax});
     else
-        WriteRanges(yaml, {tmin, tmax});
-    yaml << YAML::Key << "data" << YAML::Value << YAML::BeginSeq;
-    WriteNasaSet(yaml, specie.GetCoefficients());
-    if (two) WriteNasaSet(yaml, two->GetSecondCoefficients());
-    if (three) WriteNasaSet(yaml, three->GetThirdCoefficients());
-    yaml << YAML::EndSeq;
-    const std::string note = NasaNote(specie);
-    if (!note.empty()) yaml << YAML::Key << "note" << YAML::Value << YamlText::FromLatin1(note);
+        WriteRanges(out, {tmin, tmax});
+    WriteNasaSet(out, specie.GetCoefficients());
+    if (two) WriteNasaSet(out, two->GetSecondCoefficients());
+    if (three) WriteNasaSet(out, three->GetThirdCoefficients());
+    WriteNote(out, NasaNote(specie));
 }
 
 }  // namespace
@@ -84,8 +125,9 @@ void WriteNasaThermo(YAML::Emitter& yaml, const CNASASpecie1& specie) {
 bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<const CSpecie*>& species,
                               std::ostream* log, int* refused) {
     int notWritten = 0;
-    YAML::Emitter yaml(out);
-    yaml << YAML::BeginMap << YAML::Key << "species" << YAML::Value << YAML::BeginSeq;
+    // An empty list stays a list, so that the file still reads as a species file.
+    out << (species.empty() ? "species: []\n" : "species:\n");
+    std::string entry;
     for (const CSpecie* specie : species) {
         const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(specie);
         const auto* nasa = dynamic_cast<const CNASASpecie1*>(specie);
@@ -96,25 +138,22 @@ bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<const CSpecie
                      << " not written: its layout has no Cantera thermo model.\n";
             continue;
         }
-        yaml << YAML::BeginMap;
-        yaml << YAML::Key << "name" << YAML::Value << YamlText::FromLatin1(specie->GetName());
-        yaml << YAML::Key << "composition" << YAML::Value << YAML::Flow << YAML::BeginMap;
-        for (const auto& [element, count] : *specie->GetComposition())
-            yaml << YAML::Key << element->symbol << YAML::Value << count;
-        yaml << YAML::EndMap;
-        yaml << YAML::Key << "thermo" << YAML::Value << YAML::BeginMap;
-        if (chemkin) {
-            WriteChemkinThermo(yaml, *chemkin);
-        } else {
-            WriteNasaThermo(yaml, *nasa);
+        entry = "- name: " + Scalar(specie->GetName()) + "\n  composition: {";
+        bool first = true;
+        for (const auto& [element, count] : *specie->GetComposition()) {
+            if (!first) entry += ", ";
+            first = false;
+            entry += Scalar(element->symbol) + ": " + std::to_string(count);
         }
-        yaml << YAML::EndMap << YAML::EndMap;
+        entry += "}\n  thermo:\n";
+        if (chemkin)
+            WriteChemkinThermo(entry, *chemkin);
+        else
+            WriteNasaThermo(entry, *nasa);
+        out << entry;
     }
-    // An empty list stays a list, so that the file still reads as a species file.
-    yaml << YAML::EndSeq << YAML::EndMap;
-    out << '\n';
     if (refused) *refused = notWritten;
     if (log && notWritten > 0)
         *log << notWritten << " species not written: their layouts have no Cantera thermo model.\n";
-    return yaml.good() && !out.fail();
+    return !out.fail();
 }

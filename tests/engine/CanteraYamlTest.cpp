@@ -10,7 +10,9 @@
 #include "engine/yaml/CanteraYamlReader.h"
 #include "engine/yaml/CanteraYamlWriter.h"
 #include "engine/yaml/YamlText.h"
+#include "species/ChemkinBlockReader.h"
 #include "species/ChemkinSpecie.h"
+#include "species/ElementTable.h"
 #include "species/NasaTestSupport.h"
 
 namespace {
@@ -74,23 +76,46 @@ TEST(CanteraYaml, WritesNasa7WithRangesDataAndNote) {
     ASSERT_EQ(LoadText(db, ChemkinBlockNamed("CH4") + kOneInterval), 0);
     EXPECT_EQ(WriteYaml(db),
               "species:\n"
-              "  - name: AR\n"
-              "    composition: {Ar: 1}\n"
-              "    thermo:\n"
-              "      model: NASA7\n"
-              "      temperature-ranges: [300.0, 5000.0]\n"
-              "      data:\n"
-              "        - [2.5, 0.0, 0.0, 0.0, 0.0, -745.375, 4.366]\n"
-              "      note: L6/88\n"
-              "  - name: CH4\n"
-              "    composition: {C: 1, H: 4}\n"
-              "    thermo:\n"
-              "      model: NASA7\n"
-              "      temperature-ranges: [300.0, 1000.0, 5000.0]\n"
-              "      data:\n"
-              "        - [4.2, -0.003, 3.0e-05, -2.5e-08, 7.0e-12, -10200.0, -0.97]\n"
-              "        - [1.8, 0.0095, -3.3e-06, 5.2e-10, -3.0e-14, -10706.0, 15.5]\n"
-              "      note: T 1/99\n");
+              "- name: AR\n"
+              "  composition: {Ar: 1}\n"
+              "  thermo:\n"
+              "    model: NASA7\n"
+              "    temperature-ranges: [300.0, 5000.0]\n"
+              "    data:\n"
+              "    - [2.5, 0.0, 0.0, 0.0, 0.0, -745.375, 4.366]\n"
+              "    note: L6/88\n"
+              "- name: CH4\n"
+              "  composition: {C: 1, H: 4}\n"
+              "  thermo:\n"
+              "    model: NASA7\n"
+              "    temperature-ranges: [300.0, 1000.0, 5000.0]\n"
+              "    data:\n"
+              "    - [4.2, -0.003, 3.0e-05, -2.5e-08, 7.0e-12, -10200.0, -0.97]\n"
+              "    - [1.8, 0.0095, -3.3e-06, 5.2e-10, -3.0e-14, -10706.0, 15.5]\n"
+              "    note: T 1/99\n");
+}
+
+TEST(CanteraYaml, TextsThatNeedQuotesAreQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CH2(S)", "CH2(S)"}, {"true", "\"true\""}, {"1-C4H8", "\"1-C4H8\""},
+        {"*CH2", "\"*CH2\""}, {"A: B", "\"A: B\""}, {"caf\xE9", "\"caf\xC3\xA9\""},
+    };
+    for (const auto& [name, written] : cases) {
+        // Records from a binary image may hold any bytes in their names.
+        ParsedChemkinBlock fields;
+        fields.name = name;
+        fields.tlow = 300, fields.thigh = 5000, fields.tcommon = 1000;
+        fields.lower[0] = fields.upper[0] = 3.5;
+        fields.composition.emplace(FindElement("C"), 1);
+        std::unique_ptr<CSpecie> specie(CChemkinSpecie::FromFields(fields));
+        std::ostringstream out;
+        ASSERT_TRUE(CanteraYamlWriter::Write(out, {specie.get()}, nullptr, nullptr));
+        EXPECT_NE(out.str().find(std::string("- name: ") + written + "\n"), std::string::npos)
+            << out.str();
+        CSpeciesDBEx read;
+        ASSERT_EQ(read.LoadFromYamlText(out.str(), "q.yaml", nullptr), 0) << out.str();
+        EXPECT_EQ(read.GetEntry(0).species->GetName(), name);
+    }
 }
 
 TEST(CanteraYaml, ChemkinFixtureRoundTripsToTheLastBit) {
@@ -105,12 +130,13 @@ TEST(CanteraYaml, NasaFixtureRoundTripsWithNoteAndCode) {
     ASSERT_EQ(LoadText(db, Join(kIon) + Join(kHO2) + Join(kAr)), 0);
     RoundTrip(db, 0.5);
     const std::string yaml = WriteYaml(db);
-    EXPECT_NE(yaml.find("      model: NASA9\n      temperature-ranges: [200.0, 1000.0, 6000.0, "
+    EXPECT_NE(yaml.find("    model: NASA9\n    temperature-ranges: [200.0, 1000.0, 6000.0, "
                         "20000.0]\n"),
               std::string::npos)
         << yaml;
-    EXPECT_NE(yaml.find("note: made-up three-interval fit [tst 24]"), std::string::npos) << yaml;
-    EXPECT_NE(yaml.find("composition: {E: -1, N: 2}"), std::string::npos) << yaml;
+    EXPECT_NE(yaml.find("note: \"made-up three-interval fit [tst 24]\""), std::string::npos)
+        << yaml;
+    EXPECT_NE(yaml.find("composition: {E: -1, \"N\": 2}"), std::string::npos) << yaml;
     CSpeciesDBEx read;
     ASSERT_EQ(read.LoadFromYamlText(yaml, "nasa.yaml", nullptr), 0);
     EXPECT_EQ(read.FindSpecie("Ar")->GetComment(), "tst 24; made-up three-interval fit");
