@@ -126,6 +126,7 @@ QWidget* CAppearancePage::areaGroup() {
     m_sampleLength->setToolTip(QStringLiteral("Length of the sample line, %1 to %2")
                                    .arg(kMinSampleLength)
                                    .arg(kMaxSampleLength));
+    fitNumber(m_sampleLength);
     m_sampleBox = withMessage(m_sampleLength);
     layout->addWidget(m_legend, 3, 0);
     layout->addWidget(m_legendPosition, 3, 1);

@@ -32,6 +32,7 @@ QString number(double value) {
 QLineEdit* edit(const QString& name) {
     auto* field = new QLineEdit;
     field->setObjectName(name);
+    CPropertyPage::fitNumber(field);
     return field;
 }
 

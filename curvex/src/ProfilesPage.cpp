@@ -60,6 +60,7 @@ CProfilesPage::CProfilesPage(Graph& graph, PropertiesCopy& copy)
     m_width->setObjectName(QStringLiteral("profileWidth"));
     m_width->setEnabled(false);
     m_width->setToolTip(QStringLiteral("1 to %1 pixels").arg(kMaxWidth));
+    fitNumber(m_width);
     form->addRow(QStringLiteral("Line width:"), withMessage(m_width));
     layout->addWidget(group);
 

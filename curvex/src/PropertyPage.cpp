@@ -55,6 +55,10 @@ QWidget* CPropertyPage::withMessage(QLineEdit* field) {
     return box;
 }
 
+void CPropertyPage::fitNumber(QLineEdit* field) {
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+}
+
 QLabel* CPropertyPage::messageOf(QLineEdit* field) const {
     auto it = m_messages.find(field);
     return it == m_messages.end() ? nullptr : it->second;

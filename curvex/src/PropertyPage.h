@@ -45,6 +45,8 @@ public:
     virtual void apply() = 0;
     /// @brief Shows the copy in the controls.
     virtual void showCopy() = 0;
+    /// @brief Keeps a field for a number about as wide as the numbers it takes.
+    static void fitNumber(QLineEdit* field);
     /// @brief The first field that validate() complained about, or nullptr.
     QLineEdit* firstError() const { return m_firstError; }
 

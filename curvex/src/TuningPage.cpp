@@ -21,6 +21,7 @@ constexpr int kLogMinorCount = 8;
 QLineEdit* edit(const QString& name) {
     auto* field = new QLineEdit;
     field->setObjectName(name);
+    CPropertyPage::fitNumber(field);
     field->setToolTip(QStringLiteral("0 to %1").arg(kMaxCount));
     return field;
 }
