@@ -4,6 +4,16 @@
 
 #include <climits>
 
+// Set by the build; a copy of the sources compiled elsewhere (the fuzz targets) falls back to an
+// installation without a build tree.
+#ifndef MORVANE_INSTALL_LIBDIR
+#define MORVANE_INSTALL_LIBDIR "lib"
+#endif
+#ifndef MORVANE_BINARY_DIR
+#define MORVANE_BINARY_DIR "/nonexistent"
+#define MORVANE_PLUGIN_OUTPUT_DIR ""
+#endif
+
 namespace {
 
 // The folder of the running program, without the trailing "/".

@@ -321,6 +321,7 @@ void CMainFrame::OnPlugins() {
     // Not modal: the list only informs, and nothing waits on it.
     auto* dialog = new CPluginsDlg(PluginMessages(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->show();
 }
 

@@ -80,7 +80,7 @@ int LoadSmart(CSpeciesDBEx& db, const std::string& text, std::ostream* log = nul
 
 const CSpecie* Named(const CSpeciesDBEx& db, const std::string& name) {
     for (int i = 0; i < db.GetCount(); ++i)
-        if (db.GetEntry(i).species->GetName() == name) return db.GetEntry(i).species;
+        if (db.GetEntry(i).species->GetName() == name) return db.GetEntry(i).species.get();
     return nullptr;
 }
 

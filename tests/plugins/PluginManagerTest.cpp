@@ -149,7 +149,9 @@ TEST_F(PluginFolderTest, BadEntriesEndTheScanWithoutHangingAndLoadWhatIsComplete
     EXPECT_EQ(Reason(plugins, m_dir / "dangling.so"), "No such file or directory");
     EXPECT_EQ(Reason(plugins, m_dir / "pipe.so"), "not a regular file");
     EXPECT_NE(Reason(plugins, m_dir / "loop/back/"), "");
-    if (!root) EXPECT_EQ(Reason(plugins, m_dir / "locked/"), "Permission denied");
+    if (!root) {
+        EXPECT_EQ(Reason(plugins, m_dir / "locked/"), "Permission denied");
+    }
 }
 
 TEST_F(PluginFolderTest, OneCopyOfAPluginLoadsFromSeveralFolders) {

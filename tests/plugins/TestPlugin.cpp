@@ -55,7 +55,7 @@ private:
 };
 
 // The first word of the line at the stream position, the stream left where it was.
-std::string PeekLine(std::istream& in) {
+[[maybe_unused]] std::string PeekLine(std::istream& in) {
     if (!in.good()) return {};
     const auto position = in.tellg();
     std::string line;
@@ -65,14 +65,14 @@ std::string PeekLine(std::istream& in) {
     return line;
 }
 
-bool Claims(const std::string& line, const std::string& prefix) {
+[[maybe_unused]] bool Claims(const std::string& line, const std::string& prefix) {
     return line.compare(0, prefix.size() + kTag.size(), prefix + kTag) == 0;
 }
 
 }  // namespace
 #endif
 
-#if TEST_PLUGIN_KIND == 1 || TEST_PLUGIN_KIND == 2 || TEST_PLUGIN_KIND == 3 || TEST_PLUGIN_KIND == 5
+#if TEST_PLUGIN_KIND >= 1 && TEST_PLUGIN_KIND <= 5
 int plgEstimate(std::istream& in, std::ostream* log) {
     const std::string line = PeekLine(in);
     if (TEST_PLUGIN_KIND == 3 && Claims(line, "EST")) throw std::runtime_error("estimate");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,8 +122,14 @@ TEST_F(Splash, ShowsThePluginMessagesAndTheListShowsThemAll) {
     EXPECT_EQ(list.item(0)->text(), "Plugin loaded: Test plug-in A. Source: a.so");
     EXPECT_EQ(list.item(1)->text(), "Plugin loaded: Test plug-in B. Source: sub/b.so");
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::NoSelection);
+    // The first key after the scan closes the splash and goes no further; the next one closes
+    // the list.
+    QPointer<CPluginsDlg> open = dialog;
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(WaitFor([&] { return frame.findChild<CPluginsDlg*>() == nullptr; }));
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return open.isNull(); }));
 
     ReleasePlugins();
     fs::remove_all(folder);
