@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 // Set by the build; a copy of the sources compiled elsewhere (the fuzz targets) falls back to an
 // installation without a build tree.
@@ -32,7 +33,9 @@ std::string SystemPluginFolder() {
     // Found from the program's own place, so that a package installed under another prefix
     // than the one configured still finds its plug-ins.
     if (!libdir.empty() && libdir.front() == '/') return libdir + "/morvane/plugins";
-    return ProgramFolder() + "/../" + libdir + "/morvane/plugins";
+    return (std::filesystem::path(ProgramFolder()) / ".." / libdir / "morvane/plugins")
+        .lexically_normal()
+        .string();
 }
 
 std::string BuildPluginFolder() {

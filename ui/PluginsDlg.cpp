@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CPluginsDlg::CPluginsDlg(const QStringList& messages, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget(this)) {
     setWindowTitle("Plugins");
@@ -12,5 +14,7 @@ CPluginsDlg::CPluginsDlg(const QStringList& messages, QWidget* parent)
     m_list->addItems(messages);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    resize(520, 240);
+    // Wide enough for the longest message, within reason.
+    const int width = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 40;
+    resize(std::clamp(width, 520, 960), 240);
 }
