@@ -72,8 +72,22 @@ bool PluginManager::ScanFolder(const std::string& folder) {
     }
     m_report += "Plug-in folder: " + folder + '\n';
     if (!TrustFolder(folder)) return false;
+    m_candidates.clear();
     CPluginScanner scanner(*this, folder);
-    return scanner.Scan(folder);
+    const bool complete = scanner.Scan(folder);
+    // One child tries every library of the folder out, rather than one child each.
+    const std::vector<Candidate> candidates = std::move(m_candidates);
+    m_candidates.clear();
+    std::vector<std::string> paths;
+    for (const Candidate& candidate : candidates) paths.push_back(candidate.path);
+    const std::vector<std::string> problems = m_probe.Problems(paths);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (problems[i].empty())
+            Load(candidates[i]);
+        else
+            Reject(candidates[i].path, problems[i]);
+    }
+    return complete;
 }
 
 bool PluginManager::TrustFolder(const std::string& folder) {
@@ -94,17 +108,42 @@ bool PluginManager::Reject(const std::string& path, const std::string& reason, v
     return false;
 }
 
-bool PluginManager::LoadPlugin(const std::string& path, const std::string& root) {
+bool PluginManager::Offer(const std::string& path, const std::string& root) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return Reject(path, std::strerror(errno));
     // Opening a pipe or a device as a library would wait for ever or read without end.
     if (!S_ISREG(info.st_mode)) return Reject(path, "not a regular file");
     if (std::string problem = m_trust.FileProblem(path); !problem.empty())
         return Reject(path, problem);
+    if (!PluginProbe::HasElfHeader(path)) return Reject(path, "not a library (no ELF header)");
     for (const LoadedPlugin& plugin : m_loaded)
         if (plugin.device == info.st_dev && plugin.inode == info.st_ino)
             return Reject(path, "the same file as " + plugin.path + ", loaded already");
+    for (const Candidate& candidate : m_candidates)
+        if (candidate.device == info.st_dev && candidate.inode == info.st_ino)
+            return Reject(path, "the same file as " + candidate.path);
+    m_candidates.push_back({path, root, info.st_dev, info.st_ino});
+    return true;
+}
 
+bool PluginManager::LoadPlugin(const std::string& path, const std::string& root) {
+    std::vector<Candidate> others = std::move(m_candidates);
+    m_candidates.clear();
+    bool loaded = false;
+    if (Offer(path, root)) {
+        const Candidate candidate = m_candidates.back();
+        m_candidates.clear();
+        if (std::string problem = m_probe.Problem(path); !problem.empty())
+            Reject(path, problem);
+        else
+            loaded = Load(candidate);
+    }
+    m_candidates = std::move(others);
+    return loaded;
+}
+
+bool PluginManager::Load(const Candidate& candidate) {
+    const std::string& path = candidate.path;
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = ::dlerror();
@@ -137,7 +176,7 @@ bool PluginManager::LoadPlugin(const std::string& path, const std::string& root)
     if (CGenericFactory::RegisterPluginClass(estimate, create, load, describe) != 0)
         return Reject(path, "the loading engine refused its functions", handle);
 
-    const std::string base = WithSlash(root);
+    const std::string base = WithSlash(candidate.root);
     const std::string source =
         path.compare(0, base.size(), base) == 0 ? path.substr(base.size()) : path;
     LoadedPlugin plugin;
@@ -146,8 +185,8 @@ bool PluginManager::LoadPlugin(const std::string& path, const std::string& root)
     plugin.message = "Plugin loaded: " + description + ". Source: " + source;
     plugin.handle = handle;
     plugin.describe = describe;
-    plugin.device = info.st_dev;
-    plugin.inode = info.st_ino;
+    plugin.device = candidate.device;
+    plugin.inode = candidate.inode;
     m_loaded.push_back(plugin);
     m_report += plugin.message + '\n';
     if (m_status) m_status(plugin.message);

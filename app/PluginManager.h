@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PluginProbe.h"
 #include "app/PluginTrust.h"
 #include "species/GenericFactory.h"
 
@@ -32,9 +33,9 @@ struct SkippedPlugin {
 /// engine ahead of the built-in classes, and releases them again in load order.
 ///
 /// A library is loaded only when it and every folder on its way pass the trust rule
-/// (PluginTrust). Files that are not libraries, libraries without the four exports, and
-/// libraries whose description throws are released at once and listed as skipped with the
-/// reason; nothing of them is registered.
+/// (PluginTrust) and a child process has loaded it without harm (PluginProbe). Files that are
+/// not libraries, libraries without the four exports, libraries whose loading or description
+/// throws, crashes or hangs are listed as skipped with the reason; nothing of them is registered.
 class PluginManager {
 public:
     /// @brief A manager that trusts what the running user and root own.
@@ -46,6 +47,8 @@ public:
     PluginManager(const PluginManager&) = delete;
     PluginManager& operator=(const PluginManager&) = delete;
 
+    /// @brief How long a library may take to load in the child that tries it out first.
+    void SetLoadTimeout(int milliseconds) { m_probe = PluginProbe(milliseconds); }
     /// @brief Called with each "Plugin loaded" message as it is made.
     void SetStatusCallback(std::function<void(const std::string&)> callback);
 
@@ -57,6 +60,9 @@ public:
     /// @brief Loads the library at @p path and registers its class; false when skipped.
     /// @param root the folder scanned, to which the message's source is relative.
     bool LoadPlugin(const std::string& path, const std::string& root);
+    /// @brief During a scan: takes @p path in for loading when the checks that need no loading
+    /// pass, else lists it as skipped; the scan loads what it took in when the walk ends.
+    bool Offer(const std::string& path, const std::string& root);
     /// @brief True when the folder may be walked; otherwise it is listed as skipped.
     bool TrustFolder(const std::string& folder);
     /// @brief Lists @p path as skipped for @p reason.
@@ -80,12 +86,21 @@ public:
     static PluginManager& Application();
 
 private:
+    struct Candidate {
+        std::string path;
+        std::string root;
+        dev_t device;
+        ino_t inode;
+    };
+    bool Load(const Candidate& candidate);
     bool Reject(const std::string& path, const std::string& reason, void* handle = nullptr);
 
     PluginTrust m_trust;
+    PluginProbe m_probe;
     std::function<void(const std::string&)> m_status;
     std::vector<std::string> m_folders;
     std::vector<LoadedPlugin> m_loaded;
     std::vector<SkippedPlugin> m_skipped;
+    std::vector<Candidate> m_candidates;
     std::string m_report;
 };

@@ -8,7 +8,7 @@ CPluginScanner::CPluginScanner(PluginManager& manager, std::string root)
 void CPluginScanner::OnFileFound(const std::string& folder, const std::string& name) {
     std::string path = folder;
     if (path.empty() || path.back() != '/') path += '/';
-    m_manager.LoadPlugin(path + name, m_root);
+    m_manager.Offer(path + name, m_root);
 }
 
 bool CPluginScanner::OnFolderFound(const std::string& folder) {

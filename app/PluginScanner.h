@@ -6,7 +6,8 @@
 
 class PluginManager;
 
-/// @brief Offers every file of a plug-in folder tree to the plug-in manager.
+/// @brief Offers every file of a plug-in folder tree to the plug-in manager, which loads what it
+/// took in once the walk has ended.
 ///
 /// Folders that fail the manager's trust rule are not walked, and the manager learns why.
 class CPluginScanner : public CScanDisk {

@@ -68,8 +68,7 @@ TEST_F(CliPlugins, ListsWhatLoadedAndWhatWasSkippedAndWhy) {
                            "Loaded: none\n"
                            "Skipped:\n  " +
                            (folder / "a.so").string() + "\tother users may write to it\n  " +
-                           (folder / "notes.txt").string() + "\tnot a library: " +
-                           (folder / "notes.txt").string() + ": invalid ELF header\n  " +
+                           (folder / "notes.txt").string() + "\tnot a library (no ELF header)\n  " +
                            (folder / "x.so").string() + "\tno export \"plgEstimate\"\n");
 
     fs::permissions(folder / "a.so", fs::perms(0755));

@@ -36,7 +36,7 @@ TEST_F(PluginFolderTest, OnlyTheCompletePluginOfAFolderIsLoadedAndListed) {
 
     ASSERT_EQ(plugins.Messages(),
               std::vector<std::string>{"Plugin loaded: Test plug-in A. Source: a.so"});
-    EXPECT_NE(Reason(plugins, m_dir / "readme.txt").find("not a library"), std::string::npos);
+    EXPECT_EQ(Reason(plugins, m_dir / "readme.txt"), "not a library (no ELF header)");
     EXPECT_EQ(Reason(plugins, m_dir / "empty.so"), "no export \"plgEstimate\"");
     EXPECT_EQ(Reason(plugins, m_dir / "partial.so"), "no export \"plgLoad\"");
     int error = 0;
@@ -123,6 +123,21 @@ TEST_F(PluginFolderTest, FailuresInsideAPluginBecomeTheUserFunctionCode) {
     std::ostringstream log;
     EXPECT_EQ(LoadSpecie(binary, &log), nullptr);
     EXPECT_NE(log.str().find("User function exception"), std::string::npos);
+}
+
+TEST_F(PluginFolderTest, ALibraryThatThrowsCrashesOrHangsWhileLoadingIsPassedOver) {
+    Put("plugin_load_throws", "1.so");
+    Put("plugin_load_crashes", "2.so");
+    Put("plugin_load_hangs", "3.so");
+    Put("plugin_a", "4.so");
+    PluginManager plugins;
+    plugins.SetLoadTimeout(300);
+    plugins.ScanFolder(m_dir.string());
+    EXPECT_EQ(plugins.Messages(),
+              std::vector<std::string>{"Plugin loaded: Test plug-in A. Source: 4.so"});
+    EXPECT_EQ(Reason(plugins, m_dir / "1.so"), "crashed while loading (Aborted)");
+    EXPECT_EQ(Reason(plugins, m_dir / "2.so"), "crashed while loading (Segmentation fault)");
+    EXPECT_EQ(Reason(plugins, m_dir / "3.so"), "did not finish loading within 300 ms");
 }
 
 TEST_F(PluginFolderTest, BadEntriesEndTheScanWithoutHangingAndLoadWhatIsComplete) {

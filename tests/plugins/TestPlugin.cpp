@@ -7,8 +7,11 @@
 //     "EST<TAG>" and from plgLoad on the byte 0xEE;
 //   4 description throws;
 //   5 three of the four exports only;
-//   6 no exports at all.
+//   6 no exports at all;
+//   7, 8, 9 complete, but loading them throws, crashes or never ends.
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <istream>
 #include <memory>
@@ -72,7 +75,7 @@ private:
 }  // namespace
 #endif
 
-#if TEST_PLUGIN_KIND >= 1 && TEST_PLUGIN_KIND <= 5
+#if TEST_PLUGIN_KIND != 6
 int plgEstimate(std::istream& in, std::ostream* log) {
     const std::string line = PeekLine(in);
     if (TEST_PLUGIN_KIND == 3 && Claims(line, "EST")) throw std::runtime_error("estimate");
@@ -90,14 +93,14 @@ CGenericFactory* plgCreate(std::istream& in, int* error, std::ostream*) {
 }
 #endif
 
-#if TEST_PLUGIN_KIND >= 1 && TEST_PLUGIN_KIND <= 4
+#if TEST_PLUGIN_KIND != 5 && TEST_PLUGIN_KIND != 6
 CGenericFactory* plgLoad(std::istream& in, std::ostream*) {
     if (TEST_PLUGIN_KIND == 3 && in.good() && in.peek() == 0xEE) throw std::runtime_error("load");
     return nullptr;
 }
 #endif
 
-#if TEST_PLUGIN_KIND >= 1 && TEST_PLUGIN_KIND <= 5
+#if TEST_PLUGIN_KIND != 6
 const std::string& plgID() {
 #if TEST_PLUGIN_KIND == 4
     throw std::runtime_error("description");
@@ -114,6 +117,18 @@ const std::string& plgID() {
     return text;
 #endif
 }
+#endif
+
+#if TEST_PLUGIN_KIND >= 7
+namespace {
+struct LoadTrouble {
+    LoadTrouble() {
+        if (TEST_PLUGIN_KIND == 7) throw std::runtime_error("while loading");
+        if (TEST_PLUGIN_KIND == 8) ::raise(SIGSEGV);
+        for (;;) ::pause();
+    }
+} g_trouble;
+}  // namespace
 #endif
 
 #if TEST_PLUGIN_KIND == 6
