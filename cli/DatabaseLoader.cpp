@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/PluginManager.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/yaml/CanteraYamlReader.h"
 #include "species/GenericFactory.h"
@@ -67,6 +68,7 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     });
 
     std::ostream* log = m_log.get();
+    if (log && m_logMode == LOG_DEBUG) *log << PluginManager::Application().Report();
     std::string detail;
     // A Cantera YAML file is read whole, beside the image and text loaders.
     m_asYaml = (data.empty() || static_cast<unsigned char>(data[0]) != 0xB1) &&
