@@ -146,7 +146,10 @@ TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
 TEST_F(CheckWindow, YamlThatDoesNotParseIsReportedWithLineAndColumn) {
     ASSERT_TRUE(
         m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
-    ASSERT_TRUE(WaitFor([&] { return !m_dialogs.shown.isEmpty(); }));
+    // The load thread goes on after the message; the window may close only once it has ended.
+    CMorvaneDoc& document = m_frame->ActiveChild()->Document();
+    ASSERT_TRUE(WaitFor([&] { return !m_dialogs.shown.isEmpty() && !document.IsLoading(); }));
+    EXPECT_EQ(document.GetDatabase().GetCount(), 0);
     EXPECT_TRUE(m_dialogs.shown.first().contains(
         "CSpeciesDBEx: The YAML text does not parse:\n\t line 4, column 1: "))
         << m_dialogs.shown.first().toStdString();
