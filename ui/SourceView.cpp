@@ -1,6 +1,5 @@
 #include "ui/SourceView.h"
 
-#include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -20,10 +19,11 @@ CSourceView::CSourceView(CMorvaneDoc& document, QWidget* parent)
 
 void CSourceView::OnUpdate(const PlotHint& hint) {
     if (hint.code != HINT_LOAD_FINISHED) return;
-    QFile file(QString::fromStdString(m_document.GetDatabase().GetSource()));
-    // A file gone since the load leaves the previous text, without a message.
-    if (!file.open(QIODevice::ReadOnly)) return;
-    setPlainText(QString::fromLatin1(file.readAll()));
+    // The very bytes the load read; a load that could not read the file leaves the text shown.
+    const std::shared_ptr<const std::string> bytes = m_document.GetSourceBytes();
+    if (!bytes || bytes == m_shown) return;
+    m_shown = bytes;
+    setPlainText(QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())));
     document()->setModified(false);
 }
 

@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+#include <string>
+
 #include "app/PlotHint.h"
 
 class CMorvaneDoc;
@@ -26,4 +29,6 @@ public:
 private:
     void OnUpdate(const PlotHint& hint);
     CMorvaneDoc& m_document;
+    /// @brief The bytes now shown: a paste or delete refills the views, not the source.
+    std::shared_ptr<const std::string> m_shown;
 };
