@@ -7,7 +7,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "engine/SpeciesDBEx.h"
-#include "plots/Reaction.h"
+#include "app/Reaction.h"
 #include "species/NumberText.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "plots/ChartHolder.h"
+
 class IGrapher;
 struct ChartDataRecord;
 
@@ -28,11 +30,11 @@ public:
     /// @brief Whether the window may be seen now; it shows again when it holds a curve.
     void SetShowAllowed(bool allowed);
     /// @brief The chart, or null when the chart library is missing.
-    IGrapher* Chart() const { return m_chart; }
+    IGrapher* Chart() const { return m_chart.get(); }
     /// @brief Key of the curve shown last.
     std::int32_t ProfileKey() const { return m_profileKey; }
     bool HasCurve() const { return m_hasCurve; }
-    QString PropertiesFile() const { return m_propertiesFile; }
+    QString PropertiesFile() const { return m_chart.PropertiesFile(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,8 +46,7 @@ private:
     void UpdateCaption();
     void ReadMarker();
 
-    IGrapher* m_chart = nullptr;
-    QString m_propertiesFile;
+    CChartHolder m_chart;
     std::int32_t m_profileKey = 0;
     double m_markerX = 300.0;
     double m_markerY = 0.0;

@@ -5,8 +5,8 @@
 
 #include "app/PlotHint.h"
 #include "plots/ChartDataRecord.h"
-#include "plots/Reaction.h"
-#include "plots/ReactionDependences.h"
+#include "app/Reaction.h"
+#include "app/ReactionDependences.h"
 
 class CMorvaneDoc;
 class CReacWnd;

@@ -1,13 +1,13 @@
 #include "ui/SpecieListView.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 
 #include <set>
 
 #include "app/MorvaneDoc.h"
+#include "app/NamesList.h"
 #include "app/SpeciesExport.h"
 #include "ui/ColourValue.h"
 #include "ui/ExportDlg.h"
@@ -200,17 +200,11 @@ void CSpecieListView::SendToReaction(int side) {
 }
 
 bool CSpecieListView::WriteNamesList(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray text;
-    const int rows = m_model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        QByteArray name = QByteArray::fromStdString(m_model->EntryAt(row)->species->GetName());
-        text += name.leftJustified(15, ' ');
-        if (row % 5 == 4) text += "\r\n";
-    }
-    if (rows % 5 != 0 || rows == 0) text += "\r\n";
-    return file.write(text) == text.size();
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_model->rowCount()));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        names.push_back(m_model->EntryAt(row)->species->GetName());
+    return NamesList::Write(path.toStdString(), names);
 }
 
 void CSpecieListView::AskAndWriteNamesList() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "engine/SpeciesDBEx.h"
 #include "ui/ChildFrame.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         BeforeFrame();
         if (HasFatalFailure()) return;
-        CMorvaneApp::ReadSettings();
+        AppSettings::Read();
         m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
         m_frame->resize(1000, 700);
         m_frame->show();

@@ -19,12 +19,13 @@
 #include <thread>
 
 #include "FixtureFrameTest.h"
+#include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
-#include "ui/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "ui/SourceView.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
@@ -248,9 +249,9 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     changed.showWindowMode = 0;
     changed.colorsDir = "/tmp/morvane-colours";
     CMorvaneDoc::SetSettings(changed);
-    CMorvaneApp::WriteSettings();
+    AppSettings::Write();
     CMorvaneDoc::SetSettings(DocumentSettings());
-    CMorvaneApp::ReadSettings();
+    AppSettings::Read();
     const DocumentSettings back = CMorvaneDoc::Settings();
     EXPECT_EQ(back.logMode, 2);
     EXPECT_EQ(back.autoShowDebugWindow, 0);

@@ -6,7 +6,7 @@
 
 #include "app/TestSpecies.h"
 #include "engine/SpeciesDBEx.h"
-#include "plots/Reaction.h"
+#include "app/Reaction.h"
 
 namespace {
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// @brief The names-list file: names left-justified in fields of 15 characters, five to a line,
+/// every line ended by CR LF, and a last line after the rest (an empty one when the count is a
+/// multiple of five, none included).
+class NamesList {
+public:
+    /// @brief The file's text for @p names, in their order.
+    static std::string Text(const std::vector<std::string>& names);
+    /// @brief Creates or truncates @p path and writes the text; false when it cannot be written.
+    static bool Write(const std::string& path, const std::vector<std::string>& names);
+};
