@@ -83,6 +83,25 @@ bool ChemkinBlockReader::IsValidName(std::string_view name) {
     return true;
 }
 
+const char* ChemkinBlockReader::ReadHeader(const std::string& line1, ParsedChemkinBlock& block,
+                                           const char* badPhase) {
+    if (line1[79] != '1') return "First line must contain '1' in 80 column.";
+    if (!StartsLikeName(line1[0])) return "Specie name can start with letters and '*(' only.";
+    block.phase = PhaseOfLetter(line1[44]);
+    if (block.phase < 0) return badPhase;
+    block.tlow = ParseDouble(Field(line1, 45, 10));
+    block.thigh = ParseDouble(Field(line1, 55, 10));
+    block.tcommon = ParseDouble(Field(line1, 65, 8));
+    return nullptr;
+}
+
+const char* ChemkinBlockReader::ReadName(const std::string& line1, ParsedChemkinBlock& block) {
+    const std::string_view name = Name(line1);
+    if (!IsValidName(name)) return "Invalid symbol detected in specie name.";
+    block.name = name;
+    return nullptr;
+}
+
 int ChemkinBlockReader::PhaseOfLetter(char letter) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
         case 'G':
