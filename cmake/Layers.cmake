@@ -8,8 +8,8 @@ set(MORVANE_SOURCE_FOLDERS species engine app cli plots ui curvex)
 function(morvane_layer)
     cmake_parse_arguments(LAYER "" "" "MAY_INCLUDE;HEADERS" ${ARGN})
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    set_property(GLOBAL APPEND PROPERTY MORVANE_LAYERS
-                 "${folder}=${LAYER_MAY_INCLUDE};${LAYER_HEADERS}")
+    string(REPLACE ";" "," allowed "${LAYER_MAY_INCLUDE};${LAYER_HEADERS}")
+    set_property(GLOBAL APPEND PROPERTY MORVANE_LAYERS "${folder}=${allowed}")
 endfunction()
 
 function(morvane_check_layers)
@@ -17,7 +17,6 @@ function(morvane_check_layers)
     set(sources)
     set(arguments)
     foreach(layer IN LISTS layers)
-        string(REPLACE ";" "," layer "${layer}")
         list(APPEND arguments "${layer}")
         string(REGEX REPLACE "=.*" "" folder "${layer}")
         file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS

@@ -18,8 +18,17 @@ CSourceView::CSourceView(CMorvaneDoc& document, QWidget* parent)
 }
 
 void CSourceView::OnUpdate(const PlotHint& hint) {
-    if (hint.code != HINT_LOAD_FINISHED) return;
+    if (hint.code == HINT_LOAD_FINISHED && isVisible()) Fill();
+}
+
+void CSourceView::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    Fill();
+}
+
+void CSourceView::Fill() {
     // The very bytes the load read; a load that could not read the file leaves the text shown.
+    if (m_document.IsLoading()) return;
     const std::shared_ptr<const std::string> bytes = m_document.GetSourceBytes();
     if (!bytes || bytes == m_shown) return;
     m_shown = bytes;
@@ -29,6 +38,7 @@ void CSourceView::OnUpdate(const PlotHint& hint) {
 
 bool CSourceView::Find(const QString& text) {
     if (text.isEmpty()) return false;
+    Fill();
     const QTextCursor match = document()->find(text, 0, QTextDocument::FindWholeWords);
     if (match.isNull()) return false;
     QTextCursor selection(document());
