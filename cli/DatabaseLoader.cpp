@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/DatabaseCodes.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
 #include "species/GenericFactory.h"
@@ -51,8 +52,10 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     DatabaseFileLoader file;
     m_code = file.ReadFile(path);
     if (m_code != 0) {
-        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code)
-                  << " (" << std::strerror(errno) << ")\n";
+        const int reason = errno;
+        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code);
+        if (m_code == DB_STREAM_ERROR) std::cerr << " (" << std::strerror(reason) << ")";
+        std::cerr << '\n';
         return m_code;
     }
     const std::size_t size = file.Bytes()->size();

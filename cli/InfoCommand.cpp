@@ -15,7 +15,7 @@ int RunInfo(int argc, char** argv) {
     if (int status = command.Start(argc, argv, 1); status >= 0) return status;
     const std::string& path = command.Args().Positional()[0];
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     const int code = command.Loader().Load(path, database);
     std::map<std::string, int> perClass;
     for (int i = 0; i < database.GetCount(); ++i)

@@ -1,6 +1,7 @@
 #include "engine/DatabaseFileLoader.h"
 
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/DatabaseCodes.h"
@@ -44,8 +45,12 @@ int DatabaseFileLoader::ReadFile(const std::string& path) {
     m_bytes.reset();
     m_source = path;
     std::string data;
-    if (path.empty() || !MemoryInputStream::ReadFile(path, data)) return DB_STREAM_ERROR;
-    m_bytes = std::make_shared<const std::string>(std::move(data));
+    try {
+        if (path.empty() || !MemoryInputStream::ReadFile(path, data)) return DB_STREAM_ERROR;
+        m_bytes = std::make_shared<const std::string>(std::move(data));
+    } catch (const std::bad_alloc&) {
+        return DB_MEMORY_FAULT;
+    }
     return 0;
 }
 

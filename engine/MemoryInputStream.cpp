@@ -1,6 +1,7 @@
 #include "engine/MemoryInputStream.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 MemoryInputStream::Buffer::Buffer(const std::string& data) {
@@ -42,11 +43,11 @@ bool MemoryInputStream::ReadFile(const std::string& path, std::string& data) {
     if (!file) return false;
     data.clear();
     // One read of the size the file has now; a file that grows meanwhile is read on in chunks.
-    long size = -1;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) size = std::ftell(file.get());
-    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) size = 0;
-    data.resize(static_cast<std::size_t>(size));
-    std::size_t filled = size > 0 ? std::fread(data.data(), 1, data.size(), file.get()) : 0;
+    // (A folder opens too, but has no size; its read then fails.)
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    data.resize(unknown ? 0 : static_cast<std::size_t>(size));
+    std::size_t filled = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), file.get());
     data.resize(filled);
     char chunk[1 << 16];
     std::size_t n;

@@ -187,7 +187,7 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     EXPECT_EQ(db.GetEntry(1).colour, 0xA52A2Au);
     EXPECT_EQ(db.GetEntry(18).colour, 0x0000FFu);
 
-    m_doc->GetDatabase().SetColour(1, 0x123456);
+    EXPECT_TRUE(m_doc->SetSpeciesColour(db.GetEntry(1), 0x123456));
     m_doc->OnCloseDocument();
     // A new species takes the palette colour of its position; the others keep theirs.
     Write("twenty.dat", ChemkinBlockNamed("NEW") + text);

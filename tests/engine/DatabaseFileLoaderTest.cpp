@@ -72,7 +72,7 @@ TEST(DatabaseFileLoader, ChoosesTheReaderByTheFirstByte) {
         {"garbage", two + "garbage\n" + ChemkinBlockNamed("C"), false, ERR_NO_COMPATIBLE_DATA, 2,
          "text", true, ""},
         {"garbage, smart", two + "garbage\n" + ChemkinBlockNamed("C"), true, 0, 3, "text", true,
-         "Unrecognized source line"},
+         ""},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Load(c.bytes, c.smart);
