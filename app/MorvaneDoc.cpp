@@ -75,7 +75,7 @@ CMorvaneDoc::~CMorvaneDoc() {
 }
 
 void CMorvaneDoc::CancelLoad() {
-    if (!IsLoading()) return;
+    if (!IsLoading() || m_cancelled) return;
     std::shared_ptr<PendingAnswer> pending;
     {
         // Under the lock, so that the load thread either sees the flag before it asks or has

@@ -4,8 +4,7 @@
 #include <vector>
 
 /// @brief The names-list file: names left-justified in fields of 15 characters, five to a line,
-/// every line ended by CR LF, and a last line after the rest (an empty one when the count is a
-/// multiple of five, none included).
+/// every line ended by CR LF, the rest on a last line; a list of no names is one line end.
 class NamesList {
 public:
     /// @brief The file's text for @p names, in their order.

@@ -17,7 +17,7 @@ std::string Field(const std::string& name) {
 
 }  // namespace
 
-TEST(NamesList, FiveNamesToALineAndALastLineAfterTheRest) {
+TEST(NamesList, FiveNamesToALineAndTheRestOnALastLine) {
     struct Case {
         std::vector<std::string> names;
         std::string text;
@@ -26,7 +26,7 @@ TEST(NamesList, FiveNamesToALineAndALastLineAfterTheRest) {
     const Case cases[] = {
         {{}, "\r\n"},
         {{"H2O"}, Field("H2O") + "\r\n"},
-        {{"A", "B", "C", "D", "E"}, five + "\r\n\r\n"},
+        {{"A", "B", "C", "D", "E"}, five + "\r\n"},
         {{"A", "B", "C", "D", "E", "F", "G"}, five + "\r\n" + Field("F") + Field("G") + "\r\n"},
         // A name longer than its field is written whole.
         {{"C2H5OOCH2CH2OH(S)"}, "C2H5OOCH2CH2OH(S)\r\n"},

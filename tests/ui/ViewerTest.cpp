@@ -130,8 +130,14 @@ TEST_F(Viewer, CutAndPasteGoThroughTheDocument) {
     paste.trigger();
     ASSERT_NE(RowNamed("OH"), -1);
     EXPECT_EQ(m_child->Document().GetDatabase().GetCount(), kSpecies);
-    // A pasted species is one in its own right: its entry does not come from the file.
-    EXPECT_FALSE(List().Model().EntryAt(RowNamed("OH"))->fromDatabaseFile);
+    // Pasted again: a second OH, a species in its own right beside the first.
+    paste.trigger();
+    EXPECT_EQ(List().Model().rowCount(), kSpecies + 1);
+    const CSpeciesDBEx& database = m_child->Document().GetDatabase();
+    int last = -1;
+    const int first = database.FindOrdinal("OH", &last);
+    ASSERT_EQ(last, first + 1);
+    EXPECT_NE(database.GetEntry(first).identifier, database.GetEntry(last).identifier);
 }
 
 TEST_F(Viewer, ClosingAWindowOrQuittingWhileTheLoadAsksEndsTheLoad) {
