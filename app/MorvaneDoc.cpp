@@ -250,9 +250,9 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
             "loading regime?\n";
         m_log << text;
         PostProgress(std::string());
-        const int answer = AskAndWait(
-            [text](IDocumentPrompter& prompter) { return prompter.AskLoadError(text); },
-            IDocumentPrompter::ANSWER_ABORT);
+        const int answer =
+            AskAndWait([text](IDocumentPrompter& prompter) { return prompter.AskLoadError(text); },
+                       IDocumentPrompter::ANSWER_ABORT);
         switch (answer) {
             case IDocumentPrompter::ANSWER_RETRY:
                 PostProgress(kSmartLoading);

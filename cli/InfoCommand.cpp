@@ -22,8 +22,7 @@ int RunInfo(int argc, char** argv) {
         ++perClass[DescribeSpecie(*database.GetEntry(i).species)];
 
     std::cout << "File: " << path << '\n'
-              << "Loaded as: " << command.Loader().FormatName()
-              << '\n'
+              << "Loaded as: " << command.Loader().FormatName() << '\n'
               << "Species: " << database.GetCount() << '\n';
     for (const auto& [description, count] : perClass)
         std::cout << "  " << count << "\t" << description << '\n';

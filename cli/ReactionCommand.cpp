@@ -3,11 +3,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Reaction.h"
 #include "app/TemperatureGrid.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "engine/SpeciesDBEx.h"
-#include "app/Reaction.h"
 #include "species/NumberText.h"
 
 namespace {

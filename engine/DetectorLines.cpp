@@ -11,4 +11,3 @@ bool DetectorLines::IsBlank(std::string_view line) {
         if (c != ' ' && c != '\t' && c != '\r') return false;
     return true;
 }
-

@@ -87,8 +87,7 @@ void CMainFrame::CreateActions() {
     m_newAction = AddAction("new", "&New", "Create a new database", {QKeySequence::New});
     m_newAction->setIcon(s->standardIcon(QStyle::SP_FileIcon));
     connect(m_newAction, &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
-    m_openAction =
-        AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open});
+    m_openAction = AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open});
     m_openAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
     connect(m_openAction, &QAction::triggered, this, &CMainFrame::OnOpen);
     m_reloadAction = AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5});
@@ -156,9 +155,9 @@ void CMainFrame::CreateActions() {
     m_nextPaneAction =
         AddAction("nextPane", "Next pane", "Switch to the next window pane", {Qt::Key_F6});
     connect(m_nextPaneAction, &QAction::triggered, this, [this] { focusNextChild(); });
-    m_previousPaneAction = AddAction("previousPane", "Previous pane",
-                                     "Switch back to the previous window pane",
-                                     {QKeySequence("Shift+F6")});
+    m_previousPaneAction =
+        AddAction("previousPane", "Previous pane", "Switch back to the previous window pane",
+                  {QKeySequence("Shift+F6")});
     connect(m_previousPaneAction, &QAction::triggered, this, [this] { focusPreviousChild(); });
     addActions({m_nextPaneAction, m_previousPaneAction, m_reagentAction, m_productAction});
 

@@ -76,9 +76,10 @@ QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* ran
 }
 
 void QtUserDialogs::CancelQuestion() {
-    if (m_box) m_box->done(m_box->buttons().contains(m_box->button(QMessageBox::Abort))
-                               ? QMessageBox::Abort
-                               : QMessageBox::Ok);
+    if (m_box)
+        m_box->done(m_box->buttons().contains(m_box->button(QMessageBox::Abort))
+                        ? QMessageBox::Abort
+                        : QMessageBox::Ok);
 }
 
 QColor QtUserDialogs::Colour(QWidget* parent, const QColor& initial) {

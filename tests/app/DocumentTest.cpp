@@ -203,9 +203,8 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
 
 TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
     ASSERT_TRUE(OpenAndWait(Write("two.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"))));
-    EXPECT_EQ(HintCodes(),
-              (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE, HINT_SELECTION_MODE,
-                                HINT_LOAD_FINISHED}));
+    EXPECT_EQ(HintCodes(), (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE,
+                                             HINT_SELECTION_MODE, HINT_LOAD_FINISHED}));
     EXPECT_EQ(m_hints[1].selectionMode, 0);
     EXPECT_EQ(m_hints[2].selectionMode, 1);
     m_hints.clear();

@@ -97,4 +97,3 @@ TEST(Detectors, CommentBlockRunningToTheEndLeavesTheStreamAtItsEnd) {
     EXPECT_TRUE(in.eof());
     EXPECT_EQ(EndOfDataDetector::Estimate(in, nullptr), 100000);
 }
-

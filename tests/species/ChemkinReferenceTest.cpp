@@ -40,8 +40,7 @@ TEST(ChemkinReference, GriMechWaterGivesItsPolynomialValues) {
         EXPECT_NEAR(water.GetCpR(r.t), r.cpR, 1e-13 * std::fabs(r.cpR)) << r.t;
         EXPECT_NEAR(water.GetHRT(r.t), r.hRT, 1e-13 * std::fabs(r.hRT)) << r.t;
         EXPECT_NEAR(water.GetSR(r.t), r.sR, 1e-13 * std::fabs(r.sR)) << r.t;
-        EXPECT_NEAR(water.GetMinusGRT(r.t), r.sR - r.hRT, 1e-13 * std::fabs(r.sR - r.hRT))
-            << r.t;
+        EXPECT_NEAR(water.GetMinusGRT(r.t), r.sR - r.hRT, 1e-13 * std::fabs(r.sR - r.hRT)) << r.t;
     }
 }
 
@@ -53,7 +52,7 @@ TEST(ChemkinReference, GriMechWaterAgreesWithTheJanafTables) {
     const CChemkinSpecie& water = *result.record;
     const double r = 8.31451;  // J/(mol K), as the program converts
     EXPECT_NEAR(water.GetHRT(298.15) * r * 298.15 / 1000, -241.826, 0.001);  // kJ/mol
-    EXPECT_NEAR(water.GetCpR(298.15) * r, 33.590, 0.01);                      // J/(mol K)
+    EXPECT_NEAR(water.GetCpR(298.15) * r, 33.590, 0.01);                     // J/(mol K)
     EXPECT_NEAR(water.GetSR(298.15) * r, 188.834, 0.01);
     EXPECT_NEAR(water.GetCpR(1000.0) * r, 41.268, 0.05);
     EXPECT_NEAR(water.GetSR(1000.0) * r, 232.738, 0.01);
