@@ -16,6 +16,9 @@ void ProcessHeap::PreferHugePages(std::size_t reserve) {
     // the top instead of giving it back: a heap given back and grown again would lose the mark.
     const int padding = static_cast<int>(reserve);
     if (mallopt(M_TOP_PAD, padding) != 1 || mallopt(M_TRIM_THRESHOLD, padding) != 1) return;
+    // A thread of its own (the viewer's load) would otherwise allocate from an arena of its own,
+    // outside the marked heap; the few threads of these programs share one without cost.
+    mallopt(M_ARENA_MAX, 1);
     char* const before = static_cast<char*>(sbrk(0));
     std::vector<void*> blocks;
     constexpr std::size_t kBlock = 64 * 1024;  // below the size the allocator maps by itself

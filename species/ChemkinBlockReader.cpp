@@ -128,8 +128,10 @@ std::string ChemkinBlockReader::FormatBlock(const std::string& name, const std::
                                             int phase, double tmin, double tmax, double tcommon,
                                             const Composition& composition, const double* lower,
                                             const double* upper) {
-    std::string text = comment.size() >= 7 ? PadRight(name + " " + comment, 24)
-                                           : PadRight(name, kNameWidth) + PadRight(comment, 6);
+    std::string text;
+    text.reserve(4 * kLineWidth);  // one allocation for the block's four lines
+    text += comment.size() >= 7 ? PadRight(name + " " + comment, 24)
+                                : PadRight(name, kNameWidth) + PadRight(comment, 6);
     const char* phaseLetters[] = {"G", "L", "S"};
     auto writeRange = [&] {
         if (phase >= 0 && phase <= 2) text += phaseLetters[phase];

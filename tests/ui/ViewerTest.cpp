@@ -179,7 +179,7 @@ TEST_F(Viewer, ClosingAWindowOrQuittingWhileTheLoadAsksEndsTheLoad) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked && frame->Children().isEmpty(); }, 10000));
         EXPECT_EQ(dialogs.cancelled, 1);
         EXPECT_EQ(dialogs.shown.size(), 1);
-        if (quit) EXPECT_FALSE(frame->isVisible());
+        EXPECT_EQ(frame->isVisible(), !quit);
         frame.reset();  // joins the load thread, which must have ended
     }
 }
