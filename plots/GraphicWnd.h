@@ -9,6 +9,7 @@
 #include "plots/ChartHolder.h"
 
 class IGrapher;
+class IUserDialogs;
 struct ChartDataRecord;
 
 /// @brief The floating tool window that shows one reaction curve at a time.
@@ -35,6 +36,10 @@ public:
     std::int32_t ProfileKey() const { return m_profileKey; }
     bool HasCurve() const { return m_hasCurve; }
     QString PropertiesFile() const { return m_chart.PropertiesFile(); }
+    /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
+    void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
+    /// @brief Asks for a file and saves the chart as a PNG, SVG or PDF picture.
+    void SavePicture();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +52,7 @@ private:
     void ReadMarker();
 
     CChartHolder m_chart;
+    IUserDialogs* m_dialogs = nullptr;
     std::int32_t m_profileKey = 0;
     double m_markerX = 300.0;
     double m_markerY = 0.0;

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QToolBar>
 
 #include "app/MorvaneDoc.h"
+#include "curvex/IGrapher.h"
+#include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
@@ -45,9 +48,12 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     CreateToolBar();
     CreateStatusBar();
     m_graphicWnd = new CGraphicWnd(this);
+    m_graphicWnd->SetDialogs(&m_dialogs);
 
-    // Commands and panes follow the active window and whatever its views change.
+    // Commands and panes follow the active window and whatever its views change; Properties...
+    // follows the focus from plot to plot.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCommands);
     UpdateCommands();
 }
 
@@ -141,6 +147,12 @@ void CMainFrame::CreateActions() {
     for (QAction* mode : {m_traceAction, m_flashAction}) mode->setCheckable(true);
     m_traceAction->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
     m_flashAction->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    m_propertiesAction = AddAction("properties", "Properties...", "Change graphic properties.");
+    connect(m_propertiesAction, &QAction::triggered, this, [this] {
+        CChildFrame* child = ActiveChild();
+        CGraphView* plot = child ? child->ActivePlot() : nullptr;
+        if (plot && plot->Chart()) plot->Chart()->RunPropertiesDialog();
+    });
     connect(m_traceAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
     });
@@ -192,7 +204,7 @@ void CMainFrame::CreateMenus() {
     view->addAction(m_settingsAction);
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
-    graphics->addActions({m_traceAction, m_flashAction});
+    graphics->addActions({m_traceAction, m_flashAction, m_propertiesAction});
 
     QMenu* window = menuBar()->addMenu("&Window");
     window->addActions({m_cascadeAction, m_tileAction});
@@ -358,6 +370,8 @@ void CMainFrame::UpdateCommands() {
     // The chart window floats over the plots only while a reaction is being looked at.
     m_graphicWnd->SetShowAllowed(child && isVisible() &&
                                  child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
+    CGraphView* plot = child ? child->ActivePlot() : nullptr;
+    m_propertiesAction->setEnabled(plot && plot->Chart());
     if (child) {
         const int mode = child->Document().GetSelectionMode();
         m_traceAction->setChecked(mode == 1);

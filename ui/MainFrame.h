@@ -100,6 +100,7 @@ private:
     QAction* m_aboutAction;
     QAction* m_traceAction;
     QAction* m_flashAction;
+    QAction* m_propertiesAction;
     QAction* m_cascadeAction;
     QAction* m_tileAction;
     QAction* m_nextPaneAction;
