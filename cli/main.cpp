@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/PluginManager.h"
+#include "app/ProcessHeap.h"
 #include "cli/Commands.h"
 #include "cli/PluginOptions.h"
 
@@ -36,6 +37,7 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
     std::ios::sync_with_stdio(false);
     PluginOptions plugins;
     if (!plugins.Extract(argc, argv)) return EXIT_USAGE;

@@ -8,6 +8,7 @@
 #include "app/PlotHint.h"
 
 class CMorvaneDoc;
+class QAction;
 class CSpeciesDBEx;
 class IUserDialogs;
 class SpecieListModel;
@@ -20,6 +21,18 @@ class CSpecieListView : public QTableView {
     Q_OBJECT
 
 public:
+    /// @brief The window's commands that the pop-up menu offers too.
+    struct PopupCommands {
+        QAction* copy = nullptr;
+        QAction* cut = nullptr;
+        QAction* remove = nullptr;
+        QAction* paste = nullptr;
+        QAction* reagent = nullptr;
+        QAction* product = nullptr;
+        QAction* exportTables = nullptr;
+        QAction* namesList = nullptr;
+    };
+
     CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                     QWidget* parent = nullptr);
 
@@ -31,6 +44,8 @@ public:
     bool Find(const QString& text);
     /// @brief The filter rows must pass; null lets every species through.
     void SetFilter(std::function<bool(const CSpecie&)> passes);
+    /// @brief The commands of the pop-up menu; without them it offers Set color only.
+    void SetPopupCommands(const PopupCommands& commands) { m_commands = commands; }
 
     void CopySelection();
     void CutSelection();
@@ -71,12 +86,6 @@ private:
     void OnUpdate(const PlotHint& hint);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     std::vector<const SpeciesEntry*> SelectedEntries() const;
-    /// @brief Empties the document's selection; then the database may change under it.
-    void ReleaseSelection();
-    /// @brief Takes these species out of the database and tells the views.
-    void RemoveEntries(const std::vector<const SpeciesEntry*>& entries);
-    /// @brief After the database changed: every view starts again from it.
-    void AnnounceChangedDatabase();
 
     CMorvaneDoc& m_document;
     CSpeciesDBEx& m_clipboard;
@@ -84,6 +93,7 @@ private:
     SpecieListModel* m_model;
     SpecieListDelegate* m_delegate;
     std::function<bool(const CSpecie&)> m_filter;
+    PopupCommands m_commands;
     bool m_ascending = true;
     bool m_refilling = false;
 };
