@@ -2,12 +2,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "MorvaneConfig.h"
 #include "cli/Commands.h"
 
 namespace {
 
 const char kUsage[] =
     "Usage: morvane-cli COMMAND [options] ...\n"
+    "       morvane-cli --help | --version\n"
     "Commands:\n"
     "  info FILE            how FILE loads and what it holds\n"
     "  list FILE            the species of FILE in name order\n"
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         std::cout << kUsage;
+        return EXIT_OK;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::cout << "morvane-cli " MORVANE_VERSION "\n";
         return EXIT_OK;
     }
     for (const Command& command : kCommands)

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "MorvaneConfig.h"
 #include "app/MorvaneDoc.h"
 #include "plots/GraphicWnd.h"
 #include "ui/ChildFrame.h"
@@ -314,7 +315,8 @@ void CMainFrame::OnSettings() {
 
 void CMainFrame::OnAbout() {
     m_dialogs.Message(this, "About Morvane",
-                      "Morvane v.2.2\n\nA viewer for thermodynamic databases of chemical species.",
+                      "Morvane v." MORVANE_VERSION
+                      "\n\nA viewer for thermodynamic databases of chemical species.",
                       IUserDialogs::Information);
 }
 

@@ -1,9 +1,11 @@
 #include "ui/MorvaneApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "MorvaneConfig.h"
 #include "app/MorvaneDoc.h"
 #include "ui/MainFrame.h"
 #include "ui/SingleInstance.h"
@@ -24,6 +26,11 @@ QString CMorvaneApp::DataFolder() {
 
 QString CMorvaneApp::PluginsFolder() {
     return g_pluginsDir;
+}
+
+QString CMorvaneApp::InstalledPluginsFolder() {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral(MORVANE_BIN_TO_PLUGINDIR)));
 }
 
 void CMorvaneApp::ReadSettings() {
