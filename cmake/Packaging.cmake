@@ -17,9 +17,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Morvane developers <morvane@selvik.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The package's own libraries: dpkg-shlibdeps finds them here instead of asking for a package.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/curvex)
 # The menu entry, the file types and the icon reach the desktop through the triggers of
 # desktop-file-utils, shared-mime-info and hicolor-icon-theme; the window icon is an SVG.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
