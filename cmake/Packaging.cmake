@@ -18,8 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Morvane developers <morvane@selvik.invalid>
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The menu entry, the file types and the icon reach the desktop through the triggers of
-# desktop-file-utils, shared-mime-info and hicolor-icon-theme; the window icon is an SVG.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, libqt6svg6")
+# desktop-file-utils, shared-mime-info and hicolor-icon-theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 
 include(CPack)
