@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "MorvaneConfig.h"
+#include "BuildConfig.h"
 #include "curvex/IGrapher.h"
 
 namespace {

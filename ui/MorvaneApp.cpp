@@ -1,13 +1,12 @@
 #include "ui/MorvaneApp.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "MorvaneConfig.h"
 #include "app/MorvaneDoc.h"
 #include "ui/MainFrame.h"
+#include "ui/PluginLoading.h"
 #include "ui/SingleInstance.h"
 
 namespace {
@@ -26,11 +25,6 @@ QString CMorvaneApp::DataFolder() {
 
 QString CMorvaneApp::PluginsFolder() {
     return g_pluginsDir;
-}
-
-QString CMorvaneApp::InstalledPluginsFolder() {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral(MORVANE_BIN_TO_PLUGINDIR)));
 }
 
 void CMorvaneApp::ReadSettings() {
@@ -70,6 +64,7 @@ bool CMorvaneApp::InitInstance(const QString& file) {
     QDir().mkpath(g_pluginsDir);
 
     m_mainFrame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+    LoadPlugins(m_mainFrame.get(), g_pluginsDir);
     connect(m_instance.get(), &SingleInstance::FileRequested, m_mainFrame.get(),
             [this](const QString& requested) {
                 if (!requested.isEmpty()) m_mainFrame->OpenFile(requested);
@@ -83,4 +78,8 @@ bool CMorvaneApp::InitInstance(const QString& file) {
 
 void CMorvaneApp::ExitInstance() {
     WriteSettings();
+    // A plug-in's code must outlive every species it made: documents and clipboard go first.
+    m_mainFrame.reset();
+    m_clipboard.Clear();
+    ReleasePlugins();
 }

@@ -35,9 +35,6 @@ public:
     /// @brief The per-user folder the program writes its side files to.
     static QString DataFolder();
     static QString PluginsFolder();
-    /// @brief The folder of the plug-ins installed with the program, found from the program's
-    /// own folder so that an installed tree works from any prefix.
-    static QString InstalledPluginsFolder();
 
 private:
     IUserDialogs& m_dialogs;

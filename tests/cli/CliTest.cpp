@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildConfig.h"
 #include "CliRun.h"
-#include "MorvaneConfig.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinSpecie.h"
 #include "species/NumberText.h"

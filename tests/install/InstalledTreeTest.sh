@@ -63,6 +63,13 @@ out=$(run "$prefix/$bindir/morvane-cli" --version)
 out=$(run "$prefix/$bindir/morvane-cli" info "$demo") || fail "morvane-cli info failed: $out"
 grep -q '^Loaded as: text$' <<<"$out" || fail "morvane-cli info said: $out"
 grep -q '^Species: [1-9]' <<<"$out" || fail "morvane-cli info said: $out"
+# The installed plug-in folder is scanned, and the plug-ins installed there load.
+out=$(run "$prefix/$bindir/morvane-cli" plugins) || fail "morvane-cli plugins failed: $out"
+grep -qx "  $prefix/$plugindir" <<<"$out" || fail "installed plug-in folder not scanned: $out"
+for plugin in "$prefix/$plugindir"/*.so; do
+    [ -e "$plugin" ] || continue
+    grep -q "	$plugin\$" <<<"$out" || fail "installed plug-in $plugin not loaded: $out"
+done
 
 if [ $viewer = yes ]; then
     out=$(run "$prefix/$bindir/morvane" --version)
