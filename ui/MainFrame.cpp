@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
 #include "plots/GraphView.h"
@@ -351,7 +352,8 @@ void CMainFrame::OnPlugins() {
 
 void CMainFrame::OnAbout() {
     m_dialogs.Message(this, "About Morvane",
-                      "Morvane v.2.2\n\nA viewer for thermodynamic databases of chemical species.",
+                      "Morvane v." MORVANE_VERSION
+                      "\n\nA viewer for thermodynamic databases of chemical species.",
                       IUserDialogs::Information);
 }
 

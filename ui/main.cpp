@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
 #include "app/ProcessHeap.h"
 #include "engine/SpeciesEntry.h"
@@ -67,11 +68,13 @@ QImage Picture(CMainFrame& frame) {
 
 int main(int argc, char** argv) {
     ProcessHeap::PreferHugePages();
+    // The resources live in a static library, whose registration the linker would drop.
+    Q_INIT_RESOURCE(morvane);
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("Morvane");
-    QApplication::setApplicationVersion("2.2");
-    QApplication::setWindowIcon(QIcon(":/morvane.svg"));
+    QApplication::setApplicationVersion(MORVANE_VERSION);
+    QApplication::setWindowIcon(QIcon::fromTheme("morvane", QIcon(":/morvane.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Viewer for thermodynamic databases of chemical species.");

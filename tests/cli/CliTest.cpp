@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildConfig.h"
 #include "CliRun.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinSpecie.h"
@@ -38,6 +39,13 @@ TEST(Cli, ExitStatusesFollowTheUnixManner) {
         EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.arguments << "\n" << run.err;
     }
+}
+
+TEST(Cli, VersionComesFromTheProject) {
+    const CliRun run = Cli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "morvane-cli " MORVANE_VERSION "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(Cli, ConvertsAndTellsHowAFileLoaded) {
