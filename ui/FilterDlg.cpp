@@ -16,6 +16,7 @@
 
 #include "species/ElementTable.h"
 #include "ui/IUserDialogs.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ QComboBox* DropDown(const QStringList& items, QWidget* parent) {
 
 CFilterDlg::CFilterDlg(const SpeciesFilter& filter, IUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_filter(filter), m_dialogs(dialogs) {
+    EnsurePictures();
     setWindowTitle("Filter Options");
 
     auto* charge = new QGroupBox("Charge", this);
