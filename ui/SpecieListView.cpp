@@ -10,6 +10,7 @@
 #include "app/MorvaneDoc.h"
 #include "app/SpeciesExport.h"
 #include "ui/ExportDlg.h"
+#include "ui/FilterDlg.h"
 #include "ui/IUserDialogs.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
@@ -45,9 +46,57 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
 }
 
-void CSpecieListView::SetFilter(std::function<bool(const CSpecie&)> passes) {
-    m_filter = std::move(passes);
+bool CSpecieListView::IsFiltered() const {
+    return m_filter.phaseOn || m_filter.compositionOn || m_filter.chargeOn;
+}
+
+void CSpecieListView::TogglePhaseFilter() {
+    m_filter.phaseOn = !m_filter.phaseOn;
     Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleCompositionFilter() {
+    m_filter.compositionOn = !m_filter.compositionOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleChargeFilter() {
+    m_filter.chargeOn = !m_filter.chargeOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::DropEverySpecies() {
+    PlotHint hint;
+    hint.code = HINT_SPECIE_DESELECTED;
+    m_document.UpdateAllViews(hint);
+}
+
+void CSpecieListView::ClearFilters() {
+    m_filter.phaseOn = m_filter.compositionOn = m_filter.chargeOn = false;
+    Refill();
+    DropEverySpecies();
+    emit FilterChanged();
+}
+
+CFilterDlg* CSpecieListView::RunFilterOptions() {
+    if (CFilterDlg* open = findChild<CFilterDlg*>()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* dialog = new CFilterDlg(m_filter, m_dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_filter = dialog->Filter();
+        DropEverySpecies();
+        Refill();
+        emit FilterChanged();
+    });
+    dialog->open();
+    return dialog;
 }
 
 void CSpecieListView::OnUpdate(const PlotHint& hint) {
@@ -58,7 +107,14 @@ void CSpecieListView::OnUpdate(const PlotHint& hint) {
 void CSpecieListView::Refill() {
     m_refilling = true;
     setUpdatesEnabled(false);
-    m_model->Refill(m_filter);
+    if (m_document.IsLoading()) {
+        // The load thread is filling the database: the list stays empty until it has ended.
+        m_model->Clear();
+    } else if (IsFiltered()) {
+        m_model->Refill([this](const CSpecie& species) { return m_filter.passes(species); });
+    } else {
+        m_model->Refill(nullptr);
+    }
     setUpdatesEnabled(true);
     m_refilling = false;
     // The refilled list selects nothing; the document's selection follows it.
