@@ -28,7 +28,7 @@ int RunConvert(int argc, char** argv) {
     if (in == out || std::filesystem::equivalent(in, out, ignored))
         return command.UsageError("will not overwrite the input file " + in);
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
     if (const int code = database.SaveToFile(out, format, nullptr); code != 0) {
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';

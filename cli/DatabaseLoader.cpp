@@ -7,7 +7,9 @@
 #include <cstring>
 #include <iostream>
 
-#include "engine/MemoryInputStream.h"
+#include "engine/DatabaseCodes.h"
+#include "engine/DatabaseFileLoader.h"
+#include "engine/EngineCodes.h"
 #include "species/GenericFactory.h"
 
 void DatabaseLoader::AddOptions(std::set<std::string>& flags, std::set<std::string>& valued) {
@@ -47,13 +49,16 @@ bool DatabaseLoader::Configure(const ArgumentParser& args) {
 }
 
 int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
-    std::string data;
-    if (!MemoryInputStream::ReadFile(path, data)) {
-        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(801) << " ("
-                  << std::strerror(errno) << ")\n";
-        return 801;
+    DatabaseFileLoader file;
+    m_code = file.ReadFile(path);
+    if (m_code != 0) {
+        const int reason = errno;
+        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code);
+        if (m_code == DB_STREAM_ERROR) std::cerr << " (" << std::strerror(reason) << ")";
+        std::cerr << '\n';
+        return m_code;
     }
-    const std::size_t size = data.size();
+    const std::size_t size = file.Bytes()->size();
     // Progress only for a person watching a slow load, never into a pipe.
     const bool watched = isatty(STDOUT_FILENO) && isatty(STDERR_FILENO);
     const auto start = std::chrono::steady_clock::now();
@@ -65,28 +70,19 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
         shown = true;
     });
 
-    std::ostream* log = m_log.get();
-    {
-        std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-        CGenericFactory::LogMode = m_logMode;
-        const bool looksLikeImage = !data.empty() && static_cast<unsigned char>(data[0]) == 0xB1;
-        MemoryInputStream in(std::move(data));
-        m_asImage = looksLikeImage;
-        m_code = looksLikeImage ? database.LoadFromImageStream(in, path, log) : -1;
-        if (m_code != 0) {
-            m_asImage = false;
-            in.clear();
-            in.seekg(0);
-            CGenericFactory::SkipUnrecognisedLines = m_smart;
-            m_code = database.LoadFromTextStream(in, path, log);
-            CGenericFactory::SkipUnrecognisedLines = false;
-        }
-    }
+    DatabaseLoadOptions options;
+    options.logMode = m_logMode;
+    options.smart = m_smart;
+    options.log = m_log.get();
+    m_code = file.Load(database, options);
+    m_asImage = !file.LoadedAsText();
+    m_format = file.FormatName();
+
     database.SetProgress(nullptr);
     if (shown) std::cerr << "\r\033[K" << std::flush;
     if (m_log) m_log->flush();
-    if (m_code != 0 && m_code != 1007)
+    if (m_code != 0 && m_code != ERR_WARNING)
         std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code)
                   << '\n';
-    return m_code == 1007 ? 0 : m_code;
+    return m_code == ERR_WARNING ? 0 : m_code;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/ProcessHeap.h"
 #include "cli/Commands.h"
 
 namespace {
@@ -33,6 +34,7 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
     std::ios::sync_with_stdio(false);
     if (argc < 2) {
         std::cerr << kUsage;

@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
+#include "engine/DatabaseCodes.h"
 #include "species/BinaryIO.h"
 #include "species/NumberText.h"
 #include "species/Specie.h"
 
 namespace {
 const char kBanner[] = "!This file was created by application Movrane v2.2\r\n";
-constexpr std::uint8_t kImageMarker = 0xB1;
 constexpr std::size_t kNamesPerLine = 6;
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "engine/MemoryInputStream.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
-MemoryInputStream::Buffer::Buffer(std::string& data) {
-    char* begin = data.data();
+MemoryInputStream::Buffer::Buffer(const std::string& data) {
+    // A get area is never written through: the cast only meets the interface of streambuf.
+    char* begin = const_cast<char*>(data.data());
     setg(begin, begin, begin + data.size());
 }
 
@@ -29,7 +31,10 @@ MemoryInputStream::Buffer::pos_type MemoryInputStream::Buffer::seekpos(pos_type 
 }
 
 MemoryInputStream::MemoryInputStream(std::string data)
-    : std::istream(nullptr), m_data(std::move(data)), m_buffer(m_data) {
+    : MemoryInputStream(std::make_shared<const std::string>(std::move(data))) {}
+
+MemoryInputStream::MemoryInputStream(std::shared_ptr<const std::string> data)
+    : std::istream(nullptr), m_data(std::move(data)), m_buffer(*m_data) {
     rdbuf(&m_buffer);
 }
 
@@ -37,6 +42,13 @@ bool MemoryInputStream::ReadFile(const std::string& path, std::string& data) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return false;
     data.clear();
+    // One read of the size the file has now; a file that grows meanwhile is read on in chunks.
+    // (A folder opens too, but has no size; its read then fails.)
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    data.resize(unknown ? 0 : static_cast<std::size_t>(size));
+    std::size_t filled = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), file.get());
+    data.resize(filled);
     char chunk[1 << 16];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);

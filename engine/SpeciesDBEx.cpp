@@ -7,6 +7,7 @@
 #include <mutex>
 #include <random>
 
+#include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
@@ -15,15 +16,6 @@
 #include "species/GenericFactory.h"
 
 namespace {
-
-enum DatabaseCode : int {
-    DB_INVALID_ARGUMENT = 800,
-    DB_STREAM_ERROR = 801,
-    DB_INVALID_STREAM = 805,
-    DB_SIZE_MISMATCH = 809,
-};
-
-constexpr std::uint8_t kImageMarker = 0xB1;
 
 void RegisterDatabaseCodes() {
     static std::once_flag once;

@@ -1,18 +1,13 @@
 #include "plots/GraphView.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,33 +36,18 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
                        const QString& settingsName, QWidget* parent)
     : QWidget(parent),
       m_document(document),
+      m_chart(*this),
       m_defaultFileName(defaultFileName),
       m_settingsName(settingsName) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
-    m_chart = CCurvexLibrary::CreateGrapher();
-    if (m_chart) {
-        if (m_chart->Init(winId()) != S_OK || m_chart->Run() != S_OK) {
-            m_chart->Release();
-            m_chart = nullptr;
-        }
-    }
     // Installed after the chart's own hook, so this filter sees keys before the chart does; the
     // marker is read once the chart has moved it.
     installEventFilter(this);
     connect(&m_document, &CMorvaneDoc::Update, this, &CGraphView::OnUpdate);
 }
 
-CGraphView::~CGraphView() {
-    if (!m_chart) return;
-    if (!m_propertiesFile.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
-        m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
-        QSettings settings;
-        settings.setValue("Settings/" + m_settingsName, m_propertiesFile);
-    }
-    m_chart->Shutdown();
-}
+CGraphView::~CGraphView() = default;
 
 void CGraphView::InitialUpdate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -75,16 +55,7 @@ void CGraphView::InitialUpdate() {
     m_temperatures.reserve(width);
     m_values.reserve(width);
     if (!m_chart) return;
-    const QString stored = QSettings().value("Settings/" + m_settingsName).toString();
-    QFile file(stored);
-    if (!stored.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        file.close();
-        m_propertiesFile = stored;
-        m_chart->LoadProperties(QFile::encodeName(stored).constData());
-    } else {
-        m_propertiesFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                               .filePath(m_defaultFileName);
-    }
+    m_chart.LoadProperties("Settings/" + m_settingsName, m_defaultFileName);
     m_chart->EnableItem(GI_BORDER, 0);
     m_chart->EnableItem(GI_YLABEL, 0);
     m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
@@ -292,9 +263,9 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
     QAction* maximize = menu.addAction(MaximizeText());
     QAction* picture = menu.addAction("Save picture as...");
     picture->setStatusTip("Save the plot as a PNG, SVG or PDF picture.");
-    properties->setEnabled(m_chart != nullptr);
-    copy->setEnabled(m_chart != nullptr);
-    picture->setEnabled(m_chart != nullptr && m_dialogs != nullptr);
+    properties->setEnabled(m_chart.get() != nullptr);
+    copy->setEnabled(m_chart.get() != nullptr);
+    picture->setEnabled(m_chart.get() != nullptr && m_dialogs != nullptr);
     QAction* chosen = menu.exec(globalPos);
     if (chosen == properties)
         m_chart->RunPropertiesDialog();

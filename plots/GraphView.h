@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/PlotHint.h"
+#include "plots/ChartHolder.h"
 
 class CMorvaneDoc;
 class CSpecie;
@@ -36,12 +37,12 @@ public:
     ~CGraphView() override;
 
     /// @brief The chart, or null when the chart library is missing.
-    IGrapher* Chart() const { return m_chart; }
+    IGrapher* Chart() const { return m_chart.get(); }
     const CurveMap& Curves() const { return m_curves; }
     bool IsMaximized() const { return m_maximized; }
     /// @brief Forgets a maximized state: the window has laid its panes out afresh.
     void ForgetMaximized() { m_maximized = false; }
-    QString PropertiesFile() const { return m_propertiesFile; }
+    QString PropertiesFile() const { return m_chart.PropertiesFile(); }
     /// @brief Fills its splitter, or gives the space back.
     void ToggleMaximized();
     /// @brief The text of the pop-up menu's maximize entry in the current state.
@@ -83,12 +84,11 @@ private:
 
     CMorvaneDoc& m_document;
     IUserDialogs* m_dialogs = nullptr;
-    IGrapher* m_chart = nullptr;
+    CChartHolder m_chart;
     CurveMap m_curves;
     std::map<const CSpecie*, std::int32_t> m_groups;
     bool m_maximized = false;
     QList<int> m_savedRows, m_savedColumns;
-    QString m_propertiesFile;
     QString m_defaultFileName;
     QString m_settingsName;
     std::vector<double> m_temperatures, m_values;

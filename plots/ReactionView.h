@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "app/PlotHint.h"
+#include "app/Reaction.h"
+#include "app/ReactionDependences.h"
 #include "plots/ChartDataRecord.h"
-#include "plots/Reaction.h"
-#include "plots/ReactionDependences.h"
 
 class CMorvaneDoc;
 class CReacWnd;

@@ -58,6 +58,15 @@ public:
     /// @brief True when every character of @p name is a 7-bit character.
     static bool IsValidName(std::string_view name);
 
+    /// @brief Line 1 as both Chemkin classes read it: the line number in column 80, the first
+    /// character of the name, the phase letter and the three temperatures, into @p block.
+    /// @param badPhase the class's own reason for a phase letter it does not know.
+    /// @return null, or the reason for refusing the block.
+    static const char* ReadHeader(const std::string& line1, ParsedChemkinBlock& block,
+                                  const char* badPhase);
+    /// @brief The name of line 1 into @p block; null, or the reason for refusing the block.
+    static const char* ReadName(const std::string& line1, ParsedChemkinBlock& block);
+
     /// @brief Reads the five element fields of line 1; returns the electron counts seen, first
     /// to last, through @p onElectron.
     template <typename OnElectron>

@@ -75,21 +75,14 @@ int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
     // would cost an allocation each time.
     thread_local std::string line1, line2, line3, line4;
     if (!Reader::ReadLine(in, line1, log, true)) return 0;
-    if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
-    if (!Reader::StartsLikeName(line1[0]))
-        return Reject(log, "Specie name can start with letters and '*(' only.");
     ParsedChemkinBlock block;
-    block.phase = Reader::PhaseOfLetter(line1[44]);
-    if (block.phase < 0) return Reject(log, "Specie phase was not properly specified.");
-    block.tlow = ParseDouble(Reader::Field(line1, 45, 10));
-    block.thigh = ParseDouble(Reader::Field(line1, 55, 10));
-    block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
+    if (const char* fault =
+            Reader::ReadHeader(line1, block, "Specie phase was not properly specified."))
+        return Reject(log, fault);
     if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0 && block.tcommon > block.tlow &&
           block.thigh > block.tcommon))
         return Reject(log, "Invalid temperature interval detected.");
-    const std::string_view name = Reader::Name(line1);
-    if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
-    block.name = name;
+    if (const char* fault = Reader::ReadName(line1, block)) return Reject(log, fault);
     block.comment = Reader::Field(line1, 18, 6);
     block.comment.erase(block.comment.find_last_not_of(' ') + 1);
     Reader::ReadElements(line1, block.composition, [&](int count) { block.charge = count; });

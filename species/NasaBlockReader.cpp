@@ -72,19 +72,6 @@ std::string FixedInWidth(double value, int decimals, std::size_t width) {
 
 }  // namespace
 
-bool NasaBlockReader::IsEndMarker(std::string_view line) {
-    line = line.substr(0, FindFirstOf(line, "!/"));
-    std::size_t first = 0;
-    while (first < line.size() && std::isspace(static_cast<unsigned char>(line[first]))) ++first;
-    std::size_t last = first;
-    while (last < line.size() && !std::isspace(static_cast<unsigned char>(line[last]))) ++last;
-    const std::string_view word = line.substr(first, last - first);
-    if (word.size() != 3) return false;
-    return std::toupper(static_cast<unsigned char>(word[0])) == 'E' &&
-           std::toupper(static_cast<unsigned char>(word[1])) == 'N' &&
-           std::toupper(static_cast<unsigned char>(word[2])) == 'D';
-}
-
 bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int intervals,
                                ParsedNasaBlock& storage) {
     try {
@@ -171,7 +158,7 @@ bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
             return Fail(log, IntervalWord(intervals) +
                                  " temperarture interval NASA specie detection failed.");
         if (line.empty() || line[0] == '!' || line[0] == '/') continue;
-        if (IsEndMarker(line)) return Fail(log, "No match: Incomplete data.");
+        if (IsEndLine(line)) return Fail(log, "No match: Incomplete data.");
         CutAndUntab(line);
         if (line.size() < kLineWidth)
             return Fail(log, intervals == 1 ? "No match: Incomplete data."

@@ -8,6 +8,19 @@ bool ReadTextLine(std::istream& in, std::string& line) {
     return true;
 }
 
+bool IsEndLine(std::string_view line) {
+    auto isWhite = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n';
+    };
+    line = line.substr(0, FindFirstOf(line, "!/"));
+    std::size_t i = 0;
+    while (i < line.size() && isWhite(line[i])) ++i;
+    if (line.size() - i < 3) return false;
+    auto is = [&](std::size_t k, char upper) { return (line[i + k] & ~0x20) == upper; };
+    if (!is(0, 'E') || !is(1, 'N') || !is(2, 'D')) return false;
+    return i + 3 == line.size() || isWhite(line[i + 3]);
+}
+
 std::streampos TellBlockEnd(std::istream& in) {
     return in.good() ? in.tellg() : std::streampos(-1);
 }

@@ -15,6 +15,11 @@ bool ReadTextLine(std::istream& in, std::string& line);
 /// find_first_of for the few characters the readers cut lines at.
 std::size_t FindFirstOf(std::string_view text, std::string_view chars);
 
+/// @brief True when the first word of @p line, after cutting it at its first '!' or '/', is END
+/// in any case ("END", "end", "END PRODUCTS"); "end" inside a longer word is not. The one test
+/// of the end marker for the detectors and the readers alike.
+bool IsEndLine(std::string_view line);
+
 /// @brief Where a block just read ends, for a later SeekBlockEnd; -1 when the block ran to the
 /// end of the stream (the stream is then no longer good and cannot tell its position).
 std::streampos TellBlockEnd(std::istream& in);

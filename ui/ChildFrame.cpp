@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/MorvaneDoc.h"
@@ -92,21 +93,24 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     });
     connect(m_rows, &QSplitter::splitterMoved, this, &CChildFrame::AnnouncePlotColumn);
 
-    m_loadTimer.setInterval(50);
-    connect(&m_loadTimer, &QTimer::timeout, this, &CChildFrame::PollLoad);
-    connect(m_document, &CMorvaneDoc::LoadStarted, &m_loadTimer, qOverload<>(&QTimer::start));
+    connect(m_document, &CMorvaneDoc::LoadFinished, this, &CChildFrame::OnLoadFinished);
+
+    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
+    connect(m_source, &QPlainTextEdit::cursorPositionChanged, this,
+            &CChildFrame::CommandStateChanged);
+    connect(m_speciesList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CChildFrame::CommandStateChanged);
+    connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
+            &CChildFrame::CommandStateChanged);
 }
 
 CChildFrame::~CChildFrame() = default;
 
-void CChildFrame::PollLoad() {
-    if (!m_document->IsLoaded()) return;
-    m_loadTimer.stop();
-    PlotHint hint;
-    hint.code = HINT_LOAD_FINISHED;
-    m_document->UpdateAllViews(hint);
+void CChildFrame::OnLoadFinished() {
     // The log comes forward when the document says it should be seen.
     if (m_document->GetShowLog()) m_tabs->setCurrentIndex(TAB_LOG);
+    emit CommandStateChanged();
 }
 
 void CChildFrame::SetHalfAndHalf() {
@@ -168,11 +172,9 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    // The load thread fills the database; the window waits for it to end.
-    if (!m_document->CanClose()) {
-        event->ignore();
-        return;
-    }
+    // A load still running is given up (a question it waits on is closed); the document ends
+    // its thread when it goes with the window.
+    m_document->CancelLoad();
     m_document->OnCloseDocument();
     event->accept();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "app/PlotHint.h"
@@ -23,7 +22,7 @@ class QTabWidget;
 struct SpeciesEntry;
 
 /// @brief One document window: a 2 x 2 layout with the tabbed pane at the top left and the three
-/// plots, kept at half and half on every resize; polls the document's load every 50 ms.
+/// plots, kept at half and half on every resize.
 class CChildFrame : public QWidget {
     Q_OBJECT
 
@@ -73,6 +72,9 @@ signals:
     void MRVM_UPDATE_GRAPHIC_WINDOW(int wParam, const ChartDataRecord* record);
     /// @brief The plot column moved or changed size: the chart window follows it.
     void MRVM_MOVE_GRAPHIC_WINDOW(const QRect& screenRect);
+    /// @brief Something the commands and the status panes show has changed: the document, the
+    /// rows or selection of the list, the tab, the caret of the source.
+    void CommandStateChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -80,7 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PollLoad();
+    void OnLoadFinished();
     void SetHalfAndHalf();
     void AnnouncePlotColumn();
 
@@ -97,7 +99,6 @@ private:
     CEntropyView* m_entropy;
     CEnthalpyView* m_enthalpy;
     CHeatCapacityView* m_heatCapacity;
-    QTimer m_loadTimer;
     bool m_maximized = false;
     bool m_syncing = false;
     QList<int> m_savedRows, m_savedColumns;

@@ -15,6 +15,18 @@ CDebugView::CDebugView(CMorvaneDoc& document, QWidget* parent)
 
 void CDebugView::OnUpdate(const PlotHint& hint) {
     if (hint.code != HINT_LOAD_FINISHED) return;
-    setPlainText(QString::fromLatin1(m_document.GetLogText().c_str()));
+    m_stale = true;
+    if (isVisible()) Fill();
+}
+
+void CDebugView::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    if (m_stale) Fill();
+}
+
+void CDebugView::Fill() {
+    m_stale = false;
+    const std::string log = m_document.GetLogText();
+    setPlainText(QString::fromLatin1(log.data(), static_cast<qsizetype>(log.size())));
     document()->setModified(false);
 }

@@ -35,4 +35,7 @@ public:
     virtual QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) = 0;
     /// @brief An invalid colour when cancelled.
     virtual QColor Colour(QWidget* parent, const QColor& initial) = 0;
+    /// @brief Closes the message box or Abort/Retry/Ignore box now open, as Abort or OK: the
+    /// question has lost its point (the load that asked was given up).
+    virtual void CancelQuestion() = 0;
 };

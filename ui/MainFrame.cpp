@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -49,15 +50,19 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     m_graphicWnd = new CGraphicWnd(this);
     m_graphicWnd->SetDialogs(&m_dialogs);
 
+    // Commands and panes follow the active window and whatever its views change; Properties...
+    // follows the focus from plot to plot.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
-    // Commands and panes follow the active window, as often as a person could notice.
-    m_updateTimer.setInterval(200);
-    connect(&m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommands);
-    m_updateTimer.start();
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCommands);
     UpdateCommands();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The document windows go first: a document giving up its load still talks to the prompter.
+    QMdiArea* area = m_mdi;
+    m_mdi = nullptr;
+    delete area;
+}
 
 QAction* CMainFrame::AddAction(const QString& name, const QString& text, const QString& tip,
                                const QList<QKeySequence>& keys) {
@@ -65,137 +70,147 @@ QAction* CMainFrame::AddAction(const QString& name, const QString& text, const Q
     action->setObjectName(name);
     action->setStatusTip(tip);
     action->setShortcuts(keys);
-    m_actions[name] = action;
     return action;
 }
 
 QAction& CMainFrame::Action(const QString& name) const {
-    return *m_actions.at(name);
+    auto* action = findChild<QAction*>(name);
+    Q_ASSERT(action);
+    return *action;
+}
+
+template <typename Command>
+void CMainFrame::ConnectToList(QAction* action, Command command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (CChildFrame* child = ActiveChild()) command(child->SpeciesList());
+        // The clipboard has no signal of its own: Paste may have changed its state.
+        UpdateCommands();
+    });
 }
 
 void CMainFrame::CreateActions() {
     const QStyle* s = style();
-    auto withList = [this](void (CSpecieListView::*command)()) {
-        return [this, command] {
-            if (CChildFrame* child = ActiveChild()) (child->SpeciesList().*command)();
-        };
-    };
-    connect(AddAction("new", "&New", "Create a new database", {QKeySequence::New}),
-            &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
-    m_actions["new"]->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-    connect(AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open}),
-            &QAction::triggered, this, &CMainFrame::OnOpen);
-    m_actions["open"]->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    connect(AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5}), &QAction::triggered,
-            this, [this] {
-                if (CChildFrame* child = ActiveChild()) child->Document().OnReload();
-            });
-    m_actions["reload"]->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-    connect(AddAction("close", "&Close", "Close the active database"), &QAction::triggered, m_mdi,
-            &QMdiArea::closeActiveSubWindow);
-    connect(AddAction("saveAs", "Save as...", "Save database"), &QAction::triggered, this, [this] {
+    m_newAction = AddAction("new", "&New", "Create a new database", {QKeySequence::New});
+    m_newAction->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    connect(m_newAction, &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
+    m_openAction = AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open});
+    m_openAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(m_openAction, &QAction::triggered, this, &CMainFrame::OnOpen);
+    m_reloadAction = AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5});
+    m_reloadAction->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+    connect(m_reloadAction, &QAction::triggered, this, [this] {
+        if (CChildFrame* child = ActiveChild()) child->Document().OnReload();
+    });
+    m_closeAction = AddAction("close", "&Close", "Close the active database");
+    connect(m_closeAction, &QAction::triggered, m_mdi, &QMdiArea::closeActiveSubWindow);
+    m_saveAsAction = AddAction("saveAs", "Save as...", "Save database");
+    m_saveAsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(m_saveAsAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild())
             child->Document().OnSaveDatabase(child->SpeciesList().RowOrdinals());
     });
-    m_actions["saveAs"]->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    connect(AddAction("compare", "Compare databases...", "Compare the species of two databases"),
-            &QAction::triggered, this, &CMainFrame::OnCompare);
-    connect(AddAction("exit", "E&xit", "Quit the application; prompts to save documents"),
-            &QAction::triggered, this, &QWidget::close);
+    m_compareAction =
+        AddAction("compare", "Compare databases...", "Compare the species of two databases");
+    connect(m_compareAction, &QAction::triggered, this, &CMainFrame::OnCompare);
+    m_exitAction = AddAction("exit", "E&xit", "Quit the application; prompts to save documents");
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
-    connect(AddAction("cut", "Cu&t", "Cut the selection and put it on the Clipboard",
-                      {QKeySequence("Ctrl+X"), QKeySequence("Shift+Delete")}),
-            &QAction::triggered, this, withList(&CSpecieListView::CutSelection));
-    connect(AddAction("copy", "&Copy", "Copy the selection and put it on the Clipboard",
-                      {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}),
-            &QAction::triggered, this, withList(&CSpecieListView::CopySelection));
-    connect(AddAction("paste", "&Paste", "Insert Clipboard contents",
-                      {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")}),
-            &QAction::triggered, this, withList(&CSpecieListView::PasteClipboard));
-    connect(AddAction("delete", "&Delete", "Delete specie from current database",
-                      {QKeySequence("Ctrl+D"), QKeySequence(Qt::Key_Delete)}),
-            &QAction::triggered, this, withList(&CSpecieListView::DeleteSelection));
-    connect(AddAction("reagent", "Reagent", "", {QKeySequence("Alt+R")}), &QAction::triggered, this,
-            [this] {
-                if (CChildFrame* child = ActiveChild()) child->SpeciesList().SendToReaction(0);
-            });
-    connect(AddAction("product", "Product", "", {QKeySequence("Alt+P")}), &QAction::triggered, this,
-            [this] {
-                if (CChildFrame* child = ActiveChild()) child->SpeciesList().SendToReaction(1);
-            });
-    connect(AddAction("export", "Export...", "Export tables of values"), &QAction::triggered, this,
-            withList(&CSpecieListView::Export));
-    connect(AddAction("namesList", "Names list...", "Write the names of the listed species"),
-            &QAction::triggered, this, withList(&CSpecieListView::AskAndWriteNamesList));
+    m_cutAction = AddAction("cut", "Cu&t", "Cut the selection and put it on the Clipboard",
+                            {QKeySequence("Ctrl+X"), QKeySequence("Shift+Delete")});
+    ConnectToList(m_cutAction, [](CSpecieListView& list) { list.CutSelection(); });
+    m_copyAction = AddAction("copy", "&Copy", "Copy the selection and put it on the Clipboard",
+                             {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
+    ConnectToList(m_copyAction, [](CSpecieListView& list) { list.CopySelection(); });
+    m_pasteAction = AddAction("paste", "&Paste", "Insert Clipboard contents",
+                              {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")});
+    ConnectToList(m_pasteAction, [](CSpecieListView& list) { list.PasteClipboard(); });
+    m_deleteAction = AddAction("delete", "&Delete", "Delete specie from current database",
+                               {QKeySequence("Ctrl+D"), QKeySequence(Qt::Key_Delete)});
+    ConnectToList(m_deleteAction, [](CSpecieListView& list) { list.DeleteSelection(); });
+    m_reagentAction = AddAction("reagent", "Reagent", "", {QKeySequence("Alt+R")});
+    ConnectToList(m_reagentAction, [](CSpecieListView& list) { list.SendToReaction(0); });
+    m_productAction = AddAction("product", "Product", "", {QKeySequence("Alt+P")});
+    ConnectToList(m_productAction, [](CSpecieListView& list) { list.SendToReaction(1); });
+    m_exportAction = AddAction("export", "Export...", "Export tables of values");
+    ConnectToList(m_exportAction, [](CSpecieListView& list) { list.Export(); });
+    m_namesListAction =
+        AddAction("namesList", "Names list...", "Write the names of the listed species");
+    ConnectToList(m_namesListAction, [](CSpecieListView& list) { list.AskAndWriteNamesList(); });
 
-    connect(AddAction("settings", "Settings...", "Change application options"), &QAction::triggered,
-            this, &CMainFrame::OnSettings);
-    connect(AddAction("about", "&About Morvane...", ""), &QAction::triggered, this,
-            &CMainFrame::OnAbout);
+    m_settingsAction = AddAction("settings", "Settings...", "Change application options");
+    connect(m_settingsAction, &QAction::triggered, this, &CMainFrame::OnSettings);
+    m_aboutAction = AddAction("about", "&About Morvane...", "");
+    connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAbout);
 
-    auto* trace = AddAction("trace", "Trace mode", "Switch to trace selection mode.");
-    auto* flash = AddAction("flash", "Flash mode", "Switch to flash selection mode.");
-    for (QAction* mode : {trace, flash}) mode->setCheckable(true);
-    trace->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
-    flash->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-    connect(AddAction("properties", "Properties...", "Change graphic properties."),
-            &QAction::triggered, this, [this] {
-                CChildFrame* child = ActiveChild();
-                CGraphView* plot = child ? child->ActivePlot() : nullptr;
-                if (plot && plot->Chart()) plot->Chart()->RunPropertiesDialog();
-            });
-    connect(trace, &QAction::triggered, this, [this] {
+    m_traceAction = AddAction("trace", "Trace mode", "Switch to trace selection mode.");
+    m_flashAction = AddAction("flash", "Flash mode", "Switch to flash selection mode.");
+    for (QAction* mode : {m_traceAction, m_flashAction}) mode->setCheckable(true);
+    m_traceAction->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
+    m_flashAction->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    m_propertiesAction = AddAction("properties", "Properties...", "Change graphic properties.");
+    connect(m_propertiesAction, &QAction::triggered, this, [this] {
+        CChildFrame* child = ActiveChild();
+        CGraphView* plot = child ? child->ActivePlot() : nullptr;
+        if (plot && plot->Chart()) plot->Chart()->RunPropertiesDialog();
+    });
+    connect(m_traceAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
     });
-    connect(flash, &QAction::triggered, this, [this] {
+    connect(m_flashAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(0);
     });
 
-    connect(AddAction("cascade", "&Cascade", "Arrange windows so they overlap"),
-            &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(AddAction("tile", "&Tile", "Arrange windows as non-overlapping tiles"),
-            &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    connect(AddAction("nextPane", "Next pane", "Switch to the next window pane", {Qt::Key_F6}),
-            &QAction::triggered, this, [this] { focusNextChild(); });
-    connect(AddAction("previousPane", "Previous pane", "Switch back to the previous window pane",
-                      {QKeySequence("Shift+F6")}),
-            &QAction::triggered, this, [this] { focusPreviousChild(); });
-    for (const char* pane : {"nextPane", "previousPane", "reagent", "product"})
-        addAction(m_actions[pane]);
+    m_cascadeAction = AddAction("cascade", "&Cascade", "Arrange windows so they overlap");
+    connect(m_cascadeAction, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    m_tileAction = AddAction("tile", "&Tile", "Arrange windows as non-overlapping tiles");
+    connect(m_tileAction, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    m_nextPaneAction =
+        AddAction("nextPane", "Next pane", "Switch to the next window pane", {Qt::Key_F6});
+    connect(m_nextPaneAction, &QAction::triggered, this, [this] { focusNextChild(); });
+    m_previousPaneAction =
+        AddAction("previousPane", "Previous pane", "Switch back to the previous window pane",
+                  {QKeySequence("Shift+F6")});
+    connect(m_previousPaneAction, &QAction::triggered, this, [this] { focusPreviousChild(); });
+    addActions({m_nextPaneAction, m_previousPaneAction, m_reagentAction, m_productAction});
+
+    m_toolbarAction = AddAction("toolbar", "&Toolbar", "Show or hide the toolbar");
+    m_statusBarAction = AddAction("statusBar", "&Status Bar", "Show or hide the status bar");
+    for (QAction* toggle : {m_toolbarAction, m_statusBarAction}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
 }
 
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addActions({m_actions["new"], m_actions["open"], m_actions["reload"], m_actions["close"],
-                      m_actions["saveAs"], m_actions["compare"]});
+    file->addActions({m_newAction, m_openAction, m_reloadAction, m_closeAction, m_saveAsAction,
+                      m_compareAction});
     file->addSeparator();
     m_recentMenu = file->addMenu("Recent Files");
     file->addSeparator();
-    file->addAction(m_actions["exit"]);
+    file->addAction(m_exitAction);
     UpdateRecentMenu();
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addActions(
-        {m_actions["cut"], m_actions["copy"], m_actions["paste"], m_actions["delete"]});
+    edit->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
     edit->addSeparator();
     QMenu* setAs = edit->addMenu("Set as");
-    setAs->addActions({m_actions["reagent"], m_actions["product"]});
-    edit->addActions({m_actions["export"], m_actions["namesList"]});
+    setAs->addActions({m_reagentAction, m_productAction});
+    edit->addActions({m_exportAction, m_namesListAction});
 
     QMenu* view = menuBar()->addMenu("&View");
-    m_actions["toolbar"] = view->addAction("&Toolbar");
-    m_actions["statusBar"] = view->addAction("&Status Bar");
+    view->addActions({m_toolbarAction, m_statusBarAction});
     view->addSeparator();
-    view->addAction(m_actions["settings"]);
+    view->addAction(m_settingsAction);
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
-    graphics->addActions({m_actions["trace"], m_actions["flash"], m_actions["properties"]});
+    graphics->addActions({m_traceAction, m_flashAction, m_propertiesAction});
 
     QMenu* window = menuBar()->addMenu("&Window");
-    window->addActions({m_actions["cascade"], m_actions["tile"]});
+    window->addActions({m_cascadeAction, m_tileAction});
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction(m_actions["about"]);
+    help->addAction(m_aboutAction);
     m_documentMenus = {edit, graphics, window};
 }
 
@@ -203,28 +218,22 @@ void CMainFrame::CreateToolBar() {
     QToolBar* bar = addToolBar("Standard");
     bar->setObjectName("Standard");
     bar->setIconSize(QSize(24, 24));
-    bar->addActions(
-        {m_actions["new"], m_actions["open"], m_actions["saveAs"], m_actions["reload"]});
+    bar->addActions({m_newAction, m_openAction, m_saveAsAction, m_reloadAction});
     bar->addSeparator();
     const QStyle* s = style();
-    m_actions["cut"]->setIcon(s->standardIcon(QStyle::SP_DialogDiscardButton));
-    m_actions["copy"]->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_actions["paste"]->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
-    m_actions["delete"]->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
-    bar->addActions({m_actions["cut"], m_actions["copy"], m_actions["paste"], m_actions["delete"]});
+    m_cutAction->setIcon(s->standardIcon(QStyle::SP_DialogDiscardButton));
+    m_copyAction->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_pasteAction->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+    m_deleteAction->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    bar->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
     bar->addSeparator();
     m_find = new CFindCtrl(bar);
     m_find->setToolTip("Find a species by name");
     bar->addWidget(m_find);
     bar->addSeparator();
-    bar->addActions({m_actions["flash"], m_actions["trace"]});
+    bar->addActions({m_flashAction, m_traceAction});
     connect(m_find, &CFindCtrl::FindRequest, this, &CMainFrame::OnFind);
-
-    QAction* toolbar = m_actions["toolbar"];
-    toolbar->setCheckable(true);
-    toolbar->setChecked(true);
-    toolbar->setStatusTip("Show or hide the toolbar");
-    connect(toolbar, &QAction::toggled, bar, &QWidget::setVisible);
+    connect(m_toolbarAction, &QAction::toggled, bar, &QWidget::setVisible);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -237,11 +246,7 @@ void CMainFrame::CreateStatusBar() {
     for (QLabel* pane : {m_caretPane, m_speciesPane, m_temperaturePane})
         statusBar()->addPermanentWidget(pane);
     statusBar()->showMessage("Ready");
-    QAction* toggle = m_actions["statusBar"];
-    toggle->setCheckable(true);
-    toggle->setChecked(true);
-    toggle->setStatusTip("Show or hide the status bar");
-    connect(toggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    connect(m_statusBarAction, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {
@@ -269,7 +274,17 @@ bool CMainFrame::OpenFile(const QString& path) {
                 m_graphicWnd->ShowData(record, wParam != 0);
             });
     connect(child, &CChildFrame::MRVM_MOVE_GRAPHIC_WINDOW, m_graphicWnd, &CGraphicWnd::Move);
-    connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, this, &CMainFrame::UpdateCommands);
+    connect(child, &CChildFrame::CommandStateChanged, this, &CMainFrame::UpdateCommands);
+    CSpecieListView::PopupCommands commands;
+    commands.copy = m_copyAction;
+    commands.cut = m_cutAction;
+    commands.remove = m_deleteAction;
+    commands.paste = m_pasteAction;
+    commands.reagent = m_reagentAction;
+    commands.product = m_productAction;
+    commands.exportTables = m_exportAction;
+    commands.namesList = m_namesListAction;
+    child->SpeciesList().SetPopupCommands(commands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     window->setWindowTitle(QString::fromStdString(document->GetTitle()));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -335,29 +350,32 @@ void CMainFrame::BringToFront() {
 }
 
 void CMainFrame::UpdateCommands() {
+    if (!m_mdi) return;
     CChildFrame* child = ActiveChild();
     const bool document = child != nullptr;
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (const char* name : {"reload", "close", "saveAs", "trace", "flash", "export", "namesList"})
-        m_actions[name]->setEnabled(document);
+    for (QAction* action : {m_reloadAction, m_closeAction, m_saveAsAction, m_traceAction,
+                            m_flashAction, m_exportAction, m_namesListAction})
+        action->setEnabled(document);
     m_find->setEnabled(document);
     // Two databases to compare, neither of them still loading.
     int loaded = 0;
-    for (CChildFrame* c : Children()) loaded += c->Document().CanClose();
-    m_actions["compare"]->setEnabled(loaded >= 2);
+    for (CChildFrame* c : Children()) loaded += !c->Document().IsLoading();
+    m_compareAction->setEnabled(loaded >= 2);
     CSpecieListView* list = child ? &child->SpeciesList() : nullptr;
     const bool selection = list && list->HasSelection();
-    for (const char* name : {"cut", "copy", "delete"}) m_actions[name]->setEnabled(selection);
-    m_actions["paste"]->setEnabled(document && m_clipboard.GetCount() > 0);
+    for (QAction* action : {m_cutAction, m_copyAction, m_deleteAction})
+        action->setEnabled(selection);
+    m_pasteAction->setEnabled(document && m_clipboard.GetCount() > 0);
     // The chart window floats over the plots only while a reaction is being looked at.
     m_graphicWnd->SetShowAllowed(child && isVisible() &&
                                  child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
     CGraphView* plot = child ? child->ActivePlot() : nullptr;
-    m_actions["properties"]->setEnabled(plot && plot->Chart());
+    m_propertiesAction->setEnabled(plot && plot->Chart());
     if (child) {
         const int mode = child->Document().GetSelectionMode();
-        m_actions["trace"]->setChecked(mode == 1);
-        m_actions["flash"]->setChecked(mode == 0);
+        m_traceAction->setChecked(mode == 1);
+        m_flashAction->setChecked(mode == 0);
         m_temperaturePane->setText(child->TemperatureText());
         m_caretPane->setText(child->CaretPaneText());
         m_speciesPane->setText(child->SpeciesPaneText());
@@ -368,13 +386,23 @@ void CMainFrame::UpdateCommands() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Every window closes, a load still running included (it is given up).
     m_mdi->closeAllSubWindows();
-    // A window whose load still runs refuses to close; so does the program then.
     if (!m_mdi->subWindowList().isEmpty()) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    UpdateCommands();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) UpdateCommands();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

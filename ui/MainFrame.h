@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
-
-#include <map>
 
 class CChildFrame;
 class CFindCtrl;
@@ -41,12 +38,15 @@ public:
     QLabel& CaretPane() { return *m_caretPane; }
     QLabel& SpeciesPane() { return *m_speciesPane; }
     QLabel& TemperaturePane() { return *m_temperaturePane; }
+    /// @brief The command named @p name (its object name: "cut", "saveAs", ...).
     QAction& Action(const QString& name) const;
     /// @brief The floating window that shows reaction curves.
     CGraphicWnd& GraphicWindow() { return *m_graphicWnd; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -64,6 +64,9 @@ private:
     void OnAbout();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});
+    /// @brief Runs @p command on the species list of the active window.
+    template <typename Command>
+    void ConnectToList(QAction* action, Command command);
 
     IUserDialogs& m_dialogs;
     CSpeciesDBEx& m_clipboard;
@@ -76,7 +79,32 @@ private:
     CGraphicWnd* m_graphicWnd = nullptr;
     QMenu* m_recentMenu = nullptr;
     QList<QMenu*> m_documentMenus;
-    std::map<QString, QAction*> m_actions;
     QStringList m_recent;
-    QTimer m_updateTimer;
+
+    QAction* m_newAction;
+    QAction* m_openAction;
+    QAction* m_reloadAction;
+    QAction* m_closeAction;
+    QAction* m_saveAsAction;
+    QAction* m_compareAction;
+    QAction* m_exitAction;
+    QAction* m_cutAction;
+    QAction* m_copyAction;
+    QAction* m_pasteAction;
+    QAction* m_deleteAction;
+    QAction* m_reagentAction;
+    QAction* m_productAction;
+    QAction* m_exportAction;
+    QAction* m_namesListAction;
+    QAction* m_settingsAction;
+    QAction* m_aboutAction;
+    QAction* m_traceAction;
+    QAction* m_flashAction;
+    QAction* m_propertiesAction;
+    QAction* m_cascadeAction;
+    QAction* m_tileAction;
+    QAction* m_nextPaneAction;
+    QAction* m_previousPaneAction;
+    QAction* m_toolbarAction;
+    QAction* m_statusBarAction;
 };

@@ -7,6 +7,7 @@
 
 #include "species/NumberText.h"
 #include "species/Units.h"
+#include "ui/ColourValue.h"
 
 namespace {
 
@@ -138,8 +139,7 @@ QVariant SpecieListModel::data(const QModelIndex& index, int role) const {
             return QVariant();
         case Qt::DecorationRole:
             if (column != 0) return QVariant();
-            return QColor(entry->colour & 0xFF, (entry->colour >> 8) & 0xFF,
-                          (entry->colour >> 16) & 0xFF);
+            return ColourFromValue(entry->colour);
         case EntryRole:
             return QVariant::fromValue(static_cast<const void*>(entry));
         case SortColumnRole:

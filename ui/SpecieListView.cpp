@@ -1,14 +1,15 @@
 #include "ui/SpecieListView.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 
 #include <set>
 
 #include "app/MorvaneDoc.h"
+#include "app/NamesList.h"
 #include "app/SpeciesExport.h"
+#include "ui/ColourValue.h"
 #include "ui/ExportDlg.h"
 #include "ui/FilterDlg.h"
 #include "ui/IUserDialogs.h"
@@ -118,13 +119,7 @@ void CSpecieListView::Refill() {
     setUpdatesEnabled(true);
     m_refilling = false;
     // The refilled list selects nothing; the document's selection follows it.
-    ReleaseSelection();
-}
-
-void CSpecieListView::ReleaseSelection() {
-    std::vector<const SpeciesEntry*> selected;
-    for (const auto& [identifier, entry] : m_document.GetSelection()) selected.push_back(entry);
-    for (const SpeciesEntry* entry : selected) m_document.DeselectSpecies(*entry);
+    m_document.ReleaseSelection();
 }
 
 void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
@@ -198,7 +193,7 @@ bool CSpecieListView::Find(const QString& text) {
     m_refilling = true;
     selectionModel()->clearSelection();
     m_refilling = false;
-    ReleaseSelection();
+    m_document.ReleaseSelection();
     QItemSelection found;
     int first = -1;
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -218,15 +213,6 @@ bool CSpecieListView::Find(const QString& text) {
     return true;
 }
 
-void CSpecieListView::AnnounceChangedDatabase() {
-    PlotHint cleared;
-    cleared.code = HINT_CONTENTS_CLEARED;
-    m_document.UpdateAllViews(cleared);
-    PlotHint finished;
-    finished.code = HINT_LOAD_FINISHED;
-    m_document.UpdateAllViews(finished);
-}
-
 void CSpecieListView::CopySelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
@@ -238,15 +224,7 @@ void CSpecieListView::CutSelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
     CopySelection();
-    RemoveEntries(entries);
-}
-
-void CSpecieListView::RemoveEntries(const std::vector<const SpeciesEntry*>& entries) {
-    std::vector<int> ordinals;
-    for (const SpeciesEntry* entry : entries) ordinals.push_back(entry->ordinal);
-    ReleaseSelection();
-    m_document.GetDatabase().DeleteMany(ordinals);
-    AnnounceChangedDatabase();
+    m_document.DeleteSpecies(entries);
 }
 
 void CSpecieListView::DeleteSelection() {
@@ -258,16 +236,11 @@ void CSpecieListView::DeleteSelection() {
     if (!m_dialogs.Question(this, "Delete specie(s)",
                             "Do you want delete next species from database ?\n" + names.join(", ")))
         return;
-    RemoveEntries(entries);
+    m_document.DeleteSpecies(entries);
 }
 
 void CSpecieListView::PasteClipboard() {
-    if (m_clipboard.GetCount() == 0) return;
-    ReleaseSelection();
-    CSpeciesDBEx& database = m_document.GetDatabase();
-    for (int i = 0; i < m_clipboard.GetCount(); ++i)
-        database.AddIndependentCopy(m_clipboard.GetEntry(i));
-    AnnounceChangedDatabase();
+    if (m_clipboard.GetCount() > 0) m_document.PasteSpecies(m_clipboard);
 }
 
 void CSpecieListView::SetColourOfRow(int row) {
@@ -275,16 +248,7 @@ void CSpecieListView::SetColourOfRow(int row) {
     if (!entry) return;
     const QColor colour = m_dialogs.Colour(this, Qt::black);
     if (!colour.isValid()) return;
-    const std::uint32_t value = static_cast<std::uint32_t>(colour.red()) |
-                                static_cast<std::uint32_t>(colour.green()) << 8 |
-                                static_cast<std::uint32_t>(colour.blue()) << 16;
-    m_document.GetDatabase().SetColour(entry->ordinal, value);
-    viewport()->update();
-    PlotHint hint;
-    hint.code = HINT_SPECIE_COLOR;
-    hint.identifier = entry->identifier;
-    hint.colour = value;
-    m_document.UpdateAllViews(hint);
+    m_document.SetSpeciesColour(*entry, ColourValue(colour));
 }
 
 void CSpecieListView::SendToReaction(int side) {
@@ -292,17 +256,11 @@ void CSpecieListView::SendToReaction(int side) {
 }
 
 bool CSpecieListView::WriteNamesList(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray text;
-    const int rows = m_model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        QByteArray name = QByteArray::fromStdString(m_model->EntryAt(row)->species->GetName());
-        text += name.leftJustified(15, ' ');
-        if (row % 5 == 4) text += "\r\n";
-    }
-    if (rows % 5 != 0 || rows == 0) text += "\r\n";
-    return file.write(text) == text.size();
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_model->rowCount()));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        names.push_back(m_model->EntryAt(row)->species->GetName());
+    return NamesList::Write(path.toStdString(), names);
 }
 
 void CSpecieListView::AskAndWriteNamesList() {
@@ -341,21 +299,21 @@ void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CSpecieListView::contextMenuEvent(QContextMenuEvent* event) {
     if (m_model->rowCount() == 0) return;
     const int row = indexAt(event->pos()).row();
+    // The window's own commands, enabled as the window keeps them; Set color is this menu's own.
+    auto add = [](QMenu& menu, QAction* command) {
+        if (command) menu.addAction(command);
+    };
     QMenu menu(this);
-    const bool selection = HasSelection();
-    menu.addAction("Copy", this, &CSpecieListView::CopySelection)->setEnabled(selection);
-    menu.addAction("Cut", this, &CSpecieListView::CutSelection)->setEnabled(selection);
-    menu.addAction("Delete", this, &CSpecieListView::DeleteSelection)->setEnabled(selection);
-    menu.addAction("Paste", this, &CSpecieListView::PasteClipboard)
-        ->setEnabled(m_clipboard.GetCount() > 0);
+    for (QAction* command : {m_commands.copy, m_commands.cut, m_commands.remove, m_commands.paste})
+        add(menu, command);
     menu.addSeparator();
     menu.addAction("Set color", this, [this, row] { SetColourOfRow(row); })->setEnabled(row >= 0);
     menu.addSeparator();
     QMenu* setAs = menu.addMenu("Set as");
-    setAs->addAction("Reagent", this, [this] { SendToReaction(0); });
-    setAs->addAction("Product", this, [this] { SendToReaction(1); });
+    add(*setAs, m_commands.reagent);
+    add(*setAs, m_commands.product);
     menu.addSeparator();
-    menu.addAction("Export...", this, &CSpecieListView::Export);
-    menu.addAction("Names list...", this, &CSpecieListView::AskAndWriteNamesList);
+    add(menu, m_commands.exportTables);
+    add(menu, m_commands.namesList);
     menu.exec(event->globalPos());
 }

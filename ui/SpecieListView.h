@@ -10,6 +10,7 @@
 
 class CFilterDlg;
 class CMorvaneDoc;
+class QAction;
 class CSpeciesDBEx;
 class IUserDialogs;
 class SpecieListModel;
@@ -22,6 +23,18 @@ class CSpecieListView : public QTableView {
     Q_OBJECT
 
 public:
+    /// @brief The window's commands that the pop-up menu offers too.
+    struct PopupCommands {
+        QAction* copy = nullptr;
+        QAction* cut = nullptr;
+        QAction* remove = nullptr;
+        QAction* paste = nullptr;
+        QAction* reagent = nullptr;
+        QAction* product = nullptr;
+        QAction* exportTables = nullptr;
+        QAction* namesList = nullptr;
+    };
+
     CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                     QWidget* parent = nullptr);
 
@@ -47,6 +60,8 @@ public:
     /// @brief Opens "Filter Options" on the filter, modal to the window but without waiting for
     /// it; its OK tells the views to drop every species, then refills the list.
     CFilterDlg* RunFilterOptions();
+    /// @brief The commands of the pop-up menu; without them it offers Set color only.
+    void SetPopupCommands(const PopupCommands& commands) { m_commands = commands; }
 
     void CopySelection();
     void CutSelection();
@@ -91,12 +106,6 @@ private:
     std::vector<const SpeciesEntry*> SelectedEntries() const;
     /// @brief HINT_SPECIE_DESELECTED without an entry: every view drops every species.
     void DropEverySpecies();
-    /// @brief Empties the document's selection; then the database may change under it.
-    void ReleaseSelection();
-    /// @brief Takes these species out of the database and tells the views.
-    void RemoveEntries(const std::vector<const SpeciesEntry*>& entries);
-    /// @brief After the database changed: every view starts again from it.
-    void AnnounceChangedDatabase();
 
     CMorvaneDoc& m_document;
     CSpeciesDBEx& m_clipboard;
@@ -104,6 +113,7 @@ private:
     SpecieListModel* m_model;
     SpecieListDelegate* m_delegate;
     SpeciesFilter m_filter;
+    PopupCommands m_commands;
     bool m_ascending = true;
     bool m_refilling = false;
 };

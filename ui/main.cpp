@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/MorvaneDoc.h"
+#include "app/ProcessHeap.h"
 #include "engine/SpeciesEntry.h"
 #include "plots/GraphicWnd.h"
 #include "plots/ReactionView.h"
@@ -55,6 +56,7 @@ QImage Picture(CMainFrame& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("Morvane");

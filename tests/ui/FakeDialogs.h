@@ -41,4 +41,6 @@ public:
         return savePath;
     }
     QColor Colour(QWidget*, const QColor&) override { return colour; }
+    void CancelQuestion() override { ++cancelled; }
+    int cancelled = 0;
 };

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/Reaction.h"
 #include "app/TestSpecies.h"
 #include "engine/SpeciesDBEx.h"
-#include "plots/Reaction.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plots/Reaction.h"
+#include "app/Reaction.h"
 
 #include <cmath>
 #include <vector>

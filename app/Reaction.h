@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "plots/ReactionDependences.h"
-#include "plots/ReactionEntry.h"
+#include "app/ReactionDependences.h"
+#include "app/ReactionEntry.h"
 
 class CSpecie;
 
