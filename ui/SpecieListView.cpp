@@ -45,6 +45,9 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
+    // Another window on a document already open starts from what it holds, leaving the
+    // document's selection as the other windows made it.
+    if (!m_document.IsLoading()) m_model->Refill(nullptr);
 }
 
 bool CSpecieListView::IsFiltered() const {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +25,8 @@
 namespace {
 
 // Names in the order the list shows them at first (name order).
-const QStringList kAll = {"AL2O3(a)", "AR",  "C(S)",   "C2H2", "CH4",  "CO",
-                          "CO2",      "H+",  "H2O",    "H2O(L)", "HCO+", "OH-"};
+const QStringList kAll = {"AL2O3(a)", "AR", "C(S)", "C2H2",   "CH4",  "CO",
+                          "CO2",      "H+", "H2O",  "H2O(L)", "HCO+", "OH-"};
 
 class Filters : public FixtureFrameTest {
 protected:
@@ -48,9 +49,9 @@ protected:
         CFilterDlg* dialog = List().findChild<CFilterDlg*>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
-        for (QCheckBox* box : {&dialog->ChargeEnable(), &dialog->PhaseEnable(),
-                               &dialog->CompositionEnable(), &dialog->ExactMatch(),
-                               &dialog->OnlyIncluded()})
+        for (QCheckBox* box :
+             {&dialog->ChargeEnable(), &dialog->PhaseEnable(), &dialog->CompositionEnable(),
+              &dialog->ExactMatch(), &dialog->OnlyIncluded()})
             box->setChecked(false);
         while (dialog->Conditions().rowCount() > 0) {
             dialog->Conditions().selectRow(0);
@@ -68,9 +69,14 @@ protected:
         dialog.CountEdit().setText(count);
         QTest::mouseClick(&dialog.AddButton(), Qt::LeftButton);
     }
-    QString Pane() {
-        return m_frame->SpeciesPane().text();
+    // A key as a person presses it, to whatever has the focus in the active main window.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        m_frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_frame.get(), key, modifiers);
     }
+    QString Pane() { return m_frame->SpeciesPane().text(); }
 };
 
 TEST_F(Filters, TheDialogsConditionsKeepTheSpeciesThatPassThem) {
@@ -133,8 +139,8 @@ TEST_F(Filters, TheDialogsConditionsKeepTheSpeciesThatPassThem) {
     for (const Case& c : cases) {
         Options(c.fill);
         EXPECT_EQ(Names(), c.shown) << c.name;
-        EXPECT_EQ(Pane(), QString("Species in DB: 12  Filtered: %1  Selected: 0")
-                              .arg(c.shown.size()))
+        EXPECT_EQ(Pane(),
+                  QString("Species in DB: 12  Filtered: %1  Selected: 0").arg(c.shown.size()))
             << c.name;
     }
     // Every part off: all rows again, the conditions kept for the next time.
@@ -175,26 +181,26 @@ TEST_F(Filters, CommandsAndTheirKeysSwitchThePartsAndFollowTheRows) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(phase.isChecked());
     EXPECT_TRUE(charge.isChecked());
-    QTest::keyClick(m_frame.get(), Qt::Key_0, Qt::AltModifier);
+    Key(Qt::Key_0, Qt::AltModifier);
     EXPECT_EQ(Names(), kAll);
     EXPECT_FALSE(none.isEnabled());
     EXPECT_FALSE(phase.isChecked());
 
     // The parts come back one at a time with the settings they had.
-    QTest::keyClick(m_frame.get(), Qt::Key_1, Qt::AltModifier);
+    Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(Names(), QStringList({"C(S)"}));
     EXPECT_TRUE(phase.isChecked());
     EXPECT_TRUE(none.isEnabled());
-    QTest::keyClick(m_frame.get(), Qt::Key_1, Qt::AltModifier);
+    Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(Names(), kAll);
-    QTest::keyClick(m_frame.get(), Qt::Key_3, Qt::AltModifier);
+    Key(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(Names(), QStringList({"OH-"}));
     EXPECT_TRUE(charge.isChecked());
     // A composition part without conditions lets everything through.
-    QTest::keyClick(m_frame.get(), Qt::Key_2, Qt::AltModifier);
+    Key(Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(Names(), QStringList({"OH-"}));
     EXPECT_TRUE(composition.isChecked());
-    QTest::keyClick(m_frame.get(), Qt::Key_F, Qt::ControlModifier);
+    Key(Qt::Key_F, Qt::ControlModifier);
     CFilterDlg* dialog = List().findChild<CFilterDlg*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->ChargeEnable().isChecked());
@@ -272,8 +278,8 @@ TEST_F(Filters, FilteringWhileALoadRunsLeavesTheDatabaseAlone) {
         QFile in(m_path), out(path);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
         const QList<QByteArray> lines = in.readAll().split('\n');
-        const QByteArray block = lines[6] + '\n' + lines[7] + '\n' + lines[8] + '\n' +
-                                 lines[9] + '\n';  // C2H2
+        const QByteArray block =
+            lines[6] + '\n' + lines[7] + '\n' + lines[8] + '\n' + lines[9] + '\n';  // C2H2
         for (int i = 0; i < 20000; ++i)
             out.write(QByteArray("S") + QByteArray::number(i).rightJustified(7, '0') +
                       block.mid(8));

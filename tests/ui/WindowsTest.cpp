@@ -117,7 +117,7 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
 
     // The last window takes the document with it, and its colour file is written.
     const QString colours =
-        QDir(QString::fromStdString(AppSettings::ColourFolder())).filePath("viewer.scl");
+        QDir(QString::fromStdString(CMorvaneDoc::Settings().colorsDir)).filePath("viewer.scl");
     QFile::remove(colours);
     m_frame->Action("close").trigger();
     QTRY_VERIFY(document.isNull());
