@@ -19,6 +19,7 @@
 #include "plots/EnthalpyView.h"
 #include "plots/EntropyView.h"
 #include "plots/HeatCapacityView.h"
+#include "ui/DebugView.h"
 #include "ui/ValuesView.h"
 
 namespace {
@@ -75,21 +76,31 @@ protected:
 };
 
 TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHints) {
+    Select("AR");
     CChildFrame* second = OpenSecond();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(&second->Document(), &m_child->Document());
+    // It shows what was selected before it opened.
+    const SpeciesEntry* ar = Entry(*second, "AR");
+    ASSERT_EQ(second->Values().topLevelItemCount(), 1);
+    EXPECT_EQ(second->Values().topLevelItem(0)->text(0), "AR");
+    EXPECT_EQ(CurvesOf(*second, ar), 3u);
     EXPECT_EQ(Titles(), QStringList({"viewer.dat:1", "viewer.dat:2"}));
     // The new window starts from what the document holds.
     EXPECT_EQ(second->SpeciesList().Model().rowCount(), kSpecies);
+    second->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
+    EXPECT_TRUE(second->Log().toPlainText().contains("Loading is complete"));
+    second->Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
 
     // A selection in the second window reaches the values and plots of the first.
     SelectIn(*second, "CH4");
     const SpeciesEntry* ch4 = Entry(*second, "CH4");
     ASSERT_NE(ch4, nullptr);
-    ASSERT_EQ(m_child->Values().topLevelItemCount(), 1);
-    EXPECT_EQ(m_child->Values().topLevelItem(0)->text(0), "CH4");
-    EXPECT_EQ(CurvesOf(*m_child, ch4), 3u);
-    EXPECT_EQ(CurvesOf(*second, ch4), 3u);
+    ASSERT_EQ(m_child->Values().topLevelItemCount(), 2);
+    EXPECT_EQ(m_child->Values().topLevelItem(1)->text(0), "CH4");
+    // One curve per plot at least (past its own range a species gets a dashed continuation).
+    EXPECT_GE(CurvesOf(*m_child, ch4), 3u);
+    EXPECT_EQ(CurvesOf(*second, ch4), CurvesOf(*m_child, ch4));
 
     // Filter, sort and tab belong to each window.
     second->Tabs().setCurrentIndex(CChildFrame::TAB_SOURCE);
@@ -113,7 +124,7 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     SelectIn(*second, "CO");
     const SpeciesEntry* co = Entry(*second, "CO");
     EXPECT_EQ(CurvesOf(*second, co), 3u);
-    EXPECT_EQ(second->Values().topLevelItemCount(), 1);  // the refill of the filter dropped CH4
+    EXPECT_EQ(second->Values().topLevelItemCount(), 1);  // the filter's refill dropped AR, CH4
 
     // The last window takes the document with it, and its colour file is written.
     const QString colours =
@@ -131,12 +142,20 @@ TEST_F(Windows, AReloadIsSeenByEveryWindow) {
     SelectIn(*second, "H2");
     QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
     m_frame->Action("reload").trigger();
+    ASSERT_TRUE(m_child->Document().IsLoading());
     EXPECT_EQ(m_child->SpeciesList().Model().rowCount(), 0);
     EXPECT_EQ(second->SpeciesList().Model().rowCount(), 0);
+    // A window opened while the load runs waits for it like the others.
+    CChildFrame* third = OpenSecond();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->SpeciesList().Model().rowCount(), 0);
+    EXPECT_EQ(Titles(), QStringList({"viewer.dat:1", "viewer.dat:2", "viewer.dat:3"}));
     ASSERT_TRUE(loaded.wait(10000));
-    EXPECT_EQ(m_child->SpeciesList().Model().rowCount(), kSpecies);
-    EXPECT_EQ(second->SpeciesList().Model().rowCount(), kSpecies);
+    for (CChildFrame* child : {m_child, second, third})
+        EXPECT_EQ(child->SpeciesList().Model().rowCount(), kSpecies);
     EXPECT_EQ(second->Values().topLevelItemCount(), 0);
+    third->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
+    EXPECT_TRUE(third->Log().toPlainText().contains("Loading is complete"));
 }
 
 TEST_F(Windows, TheWindowMenuListsTheWindowsAndChecksTheActiveOne) {
