@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/PluginManager.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
 #include "engine/SpeciesColourFile.h"
@@ -216,7 +217,12 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         return 0;
     }
     m_sourceBytes = file.Bytes();
-    m_log << "OK!\n" << kSeparator << "Try loading as binary image...\n";
+    m_log << "OK!\n" << kSeparator;
+    // What the start-up scan loaded and skipped, and why: in Debug mode only.
+    if (const std::string& plugins = PluginManager::Application().Report();
+        settings.logMode == LOG_DEBUG && !plugins.empty())
+        m_log << plugins << kSeparator;
+    m_log << "Try loading as binary image...\n";
 
     DatabaseLoadOptions options;
     options.logMode = settings.logMode;

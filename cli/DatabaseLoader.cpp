@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/PluginManager.h"
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
@@ -70,6 +71,7 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
         shown = true;
     });
 
+    if (m_log && m_logMode == LOG_DEBUG) *m_log << PluginManager::Application().Report();
     DatabaseLoadOptions options;
     options.logMode = m_logMode;
     options.smart = m_smart;

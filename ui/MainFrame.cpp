@@ -23,6 +23,8 @@
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
 #include "ui/Pictures.h"
+#include "ui/PluginLoading.h"
+#include "ui/PluginsDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
@@ -142,6 +144,8 @@ void CMainFrame::CreateActions() {
 
     m_settingsAction = AddAction("settings", "Settings...", "Change application options");
     connect(m_settingsAction, &QAction::triggered, this, &CMainFrame::OnSettings);
+    m_pluginsAction = AddAction("plugins", "Plugins...", "Show the plug-ins loaded");
+    connect(m_pluginsAction, &QAction::triggered, this, &CMainFrame::OnPlugins);
     m_aboutAction = AddAction("about", "&About Morvane...", "");
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAbout);
 
@@ -231,6 +235,7 @@ void CMainFrame::CreateMenus() {
     view->addActions({m_toolbarAction, m_statusBarAction});
     view->addSeparator();
     view->addAction(m_settingsAction);
+    view->addAction(m_pluginsAction);
 
     QMenu* filter = menuBar()->addMenu("Filter");
     filter->addActions(
@@ -444,6 +449,14 @@ void CMainFrame::OnCompare() {
 void CMainFrame::OnSettings() {
     CSettingsDlg dialog(CMorvaneDoc::Settings(), this);
     if (dialog.exec() == QDialog::Accepted) CMorvaneDoc::SetSettings(dialog.Result());
+}
+
+void CMainFrame::OnPlugins() {
+    // Not modal: the list only informs, and nothing waits on it.
+    auto* dialog = new CPluginsDlg(PluginMessages(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
 }
 
 void CMainFrame::OnAbout() {

@@ -65,6 +65,7 @@ private:
     void OnOpen();
     void OnFind(const QString& text);
     void OnSettings();
+    void OnPlugins();
     void OnCompare();
     void OnAbout();
     /// @brief Puts @p child into the window area with the commands and signals it needs.
@@ -111,6 +112,7 @@ private:
     QAction* m_exportAction;
     QAction* m_namesListAction;
     QAction* m_settingsAction;
+    QAction* m_pluginsAction;
     QAction* m_aboutAction;
     QAction* m_traceAction;
     QAction* m_flashAction;

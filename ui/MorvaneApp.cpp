@@ -6,6 +6,7 @@
 #include "app/MorvaneDoc.h"
 #include "app/SingleInstance.h"
 #include "ui/MainFrame.h"
+#include "ui/PluginLoading.h"
 
 CMorvaneApp::CMorvaneApp(IUserDialogs& dialogs, QString instanceName)
     : m_dialogs(dialogs),
@@ -25,6 +26,7 @@ bool CMorvaneApp::InitInstance(const QString& file) {
     QDir().mkpath(AppSettings::PluginsFolder());
 
     m_mainFrame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+    LoadPlugins(m_mainFrame.get(), AppSettings::PluginsFolder());
     connect(m_instance.get(), &SingleInstance::FileRequested, m_mainFrame.get(),
             [this](const QString& requested) {
                 if (!requested.isEmpty()) m_mainFrame->OpenFile(requested);
@@ -38,4 +40,8 @@ bool CMorvaneApp::InitInstance(const QString& file) {
 
 void CMorvaneApp::ExitInstance() {
     AppSettings::Write();
+    // A plug-in's code must outlive every species it made: documents and clipboard go first.
+    m_mainFrame.reset();
+    m_clipboard.Clear();
+    ReleasePlugins();
 }
