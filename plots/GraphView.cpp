@@ -60,6 +60,9 @@ void CGraphView::InitialUpdate() {
     m_chart->EnableItem(GI_YLABEL, 0);
     m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
     ApplySettings(*m_chart);
+    // Another window on the document draws the species selected so far.
+    if (!m_document.IsLoading())
+        for (const auto& [identifier, entry] : m_document.GetSelection()) AddCurves(*entry);
     update();
 }
 

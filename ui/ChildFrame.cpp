@@ -22,7 +22,6 @@
 CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                          QWidget* parent)
     : QWidget(parent), m_document(document) {
-    m_document->setParent(this);
     setAcceptDrops(true);
 
     m_rows = new QSplitter(Qt::Vertical, this);
@@ -103,6 +102,8 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
             &CChildFrame::CommandStateChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
             &CChildFrame::CommandStateChanged);
+    connect(m_speciesList, &CSpecieListView::FilterChanged, this,
+            &CChildFrame::CommandStateChanged);
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -172,10 +173,7 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    // A load still running is given up (a question it waits on is closed); the document ends
-    // its thread when it goes with the window.
-    m_document->CancelLoad();
-    m_document->OnCloseDocument();
+    emit Closing(this);
     event->accept();
 }
 

@@ -29,7 +29,8 @@ class CChildFrame : public QWidget {
 public:
     enum Tab { TAB_SPECIES = 0, TAB_VALUES, TAB_LOG, TAB_SOURCE, TAB_REACTIONS };
 
-    /// @brief Takes ownership of @p document.
+    /// @brief A window on @p document, which may have other windows too; the window that closes
+    /// last closes the document (see Closing).
     CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                 QWidget* parent = nullptr);
     ~CChildFrame() override;
@@ -75,6 +76,9 @@ signals:
     /// @brief Something the commands and the status panes show has changed: the document, the
     /// rows or selection of the list, the tab, the caret of the source.
     void CommandStateChanged();
+    /// @brief The window is closing: when no other window shows its document, the document
+    /// closes too.
+    void Closing(CChildFrame* frame);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

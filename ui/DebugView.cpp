@@ -11,6 +11,8 @@ CDebugView::CDebugView(CMorvaneDoc& document, QWidget* parent)
     font.setPointSize(9);
     setFont(font);
     connect(&m_document, &CMorvaneDoc::Update, this, &CDebugView::OnUpdate);
+    // Another window on a loaded document shows its log when first seen.
+    m_stale = m_document.IsLoaded() && !m_document.IsLoading();
 }
 
 void CDebugView::OnUpdate(const PlotHint& hint) {

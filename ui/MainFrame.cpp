@@ -23,9 +23,11 @@
 #include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
+#include "ui/Pictures.h"
 #include "ui/PluginLoading.h"
 #include "ui/PluginsDlg.h"
 #include "ui/SettingsDlg.h"
+#include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
 #include "ui/UiPrompter.h"
 
@@ -36,6 +38,7 @@ const char kOpenFilter[] = "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb);;Al
 CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_clipboard(clipboard) {
     setWindowTitle("Morvane");
+    EnsurePictures();
     setWindowIcon(QIcon(":/morvane.svg"));
     setAcceptDrops(true);
     m_prompter = new UiPrompter(m_dialogs, this);
@@ -165,6 +168,32 @@ void CMainFrame::CreateActions() {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(0);
     });
 
+    m_noFiltersAction = AddAction("noFilters", "No Filters", "", {QKeySequence("Alt+0")});
+    m_noFiltersAction->setIcon(QIcon(":/icons/filter-none.svg"));
+    ConnectToList(m_noFiltersAction, [](CSpecieListView& list) { list.ClearFilters(); });
+    m_phaseFilterAction =
+        AddAction("phaseFilter", "Phase", "Apply phase filter", {QKeySequence("Alt+1")});
+    m_phaseFilterAction->setIcon(QIcon(":/icons/filter-phase.svg"));
+    ConnectToList(m_phaseFilterAction, [](CSpecieListView& list) { list.TogglePhaseFilter(); });
+    m_compositionFilterAction = AddAction("compositionFilter", "Composition",
+                                          "Apply composition filter", {QKeySequence("Alt+2")});
+    m_compositionFilterAction->setIcon(QIcon(":/icons/filter-composition.svg"));
+    ConnectToList(m_compositionFilterAction,
+                  [](CSpecieListView& list) { list.ToggleCompositionFilter(); });
+    m_chargeFilterAction =
+        AddAction("chargeFilter", "Charge", "Apply charge filter", {QKeySequence("Alt+3")});
+    m_chargeFilterAction->setIcon(QIcon(":/icons/filter-charge.svg"));
+    ConnectToList(m_chargeFilterAction, [](CSpecieListView& list) { list.ToggleChargeFilter(); });
+    for (QAction* part : {m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction})
+        part->setCheckable(true);
+    m_filterOptionsAction =
+        AddAction("filterOptions", "Options...", "Filter options dialog", {QKeySequence("Ctrl+F")});
+    m_filterOptionsAction->setIcon(QIcon(":/icons/filter.svg"));
+    ConnectToList(m_filterOptionsAction, [](CSpecieListView& list) { list.RunFilterOptions(); });
+
+    m_newWindowAction =
+        AddAction("newWindow", "&New Window", "Open another window for the active document");
+    connect(m_newWindowAction, &QAction::triggered, this, &CMainFrame::NewWindow);
     m_cascadeAction = AddAction("cascade", "&Cascade", "Arrange windows so they overlap");
     connect(m_cascadeAction, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     m_tileAction = AddAction("tile", "&Tile", "Arrange windows as non-overlapping tiles");
@@ -209,15 +238,23 @@ void CMainFrame::CreateMenus() {
     view->addAction(m_settingsAction);
     view->addAction(m_pluginsAction);
 
+    QMenu* filter = menuBar()->addMenu("Filter");
+    filter->addActions(
+        {m_noFiltersAction, m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction});
+    filter->addSeparator();
+    filter->addAction(m_filterOptionsAction);
+
     QMenu* graphics = menuBar()->addMenu("Graphics");
     graphics->addActions({m_traceAction, m_flashAction, m_propertiesAction});
 
-    QMenu* window = menuBar()->addMenu("&Window");
-    window->addActions({m_cascadeAction, m_tileAction});
+    m_windowMenu = menuBar()->addMenu("&Window");
+    m_windowMenu->setObjectName("windowMenu");
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+    UpdateWindowMenu();
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction(m_aboutAction);
-    m_documentMenus = {edit, graphics, window};
+    m_documentMenus = {edit, filter, graphics, m_windowMenu};
 }
 
 void CMainFrame::CreateToolBar() {
@@ -232,6 +269,9 @@ void CMainFrame::CreateToolBar() {
     m_pasteAction->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
     m_deleteAction->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
     bar->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
+    bar->addSeparator();
+    bar->addActions({m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction,
+                     m_filterOptionsAction});
     bar->addSeparator();
     m_find = new CFindCtrl(bar);
     m_find->setToolTip("Find a species by name");
@@ -268,19 +308,48 @@ QList<CChildFrame*> CMainFrame::Children() const {
     return children;
 }
 
+QList<CMorvaneDoc*> CMainFrame::Documents() const {
+    QList<CMorvaneDoc*> documents;
+    for (CChildFrame* child : Children())
+        if (!documents.contains(&child->Document())) documents << &child->Document();
+    return documents;
+}
+
 bool CMainFrame::OpenFile(const QString& path) {
-    auto* document = new CMorvaneDoc(*m_prompter);
+    // The main frame keeps the document; its windows come and go (New Window, Close).
+    auto* document = new CMorvaneDoc(*m_prompter, this);
     auto* child = new CChildFrame(document, m_clipboard, m_dialogs);
     if (!document->OnOpenDocument(path.toStdString())) {
         delete child;
+        delete document;
         return false;
     }
+    // A save that reopens the document under another name renames its windows.
+    connect(document, &CMorvaneDoc::LoadFinished, this,
+            [this, document] { UpdateTitles(document); });
+    AddChild(child);
+    AddRecent(QFileInfo(path).absoluteFilePath());
+    UpdateCommands();
+    return true;
+}
+
+CChildFrame* CMainFrame::NewWindow() {
+    CChildFrame* active = ActiveChild();
+    if (!active) return nullptr;
+    auto* child = new CChildFrame(&active->Document(), m_clipboard, m_dialogs);
+    AddChild(child);
+    UpdateCommands();
+    return child;
+}
+
+void CMainFrame::AddChild(CChildFrame* child) {
     connect(child, &CChildFrame::MRVM_UPDATE_GRAPHIC_WINDOW, m_graphicWnd,
             [this](int wParam, const ChartDataRecord* record) {
                 m_graphicWnd->ShowData(record, wParam != 0);
             });
     connect(child, &CChildFrame::MRVM_MOVE_GRAPHIC_WINDOW, m_graphicWnd, &CGraphicWnd::Move);
     connect(child, &CChildFrame::CommandStateChanged, this, &CMainFrame::UpdateCommands);
+    connect(child, &CChildFrame::Closing, this, &CMainFrame::OnChildClosing);
     CSpecieListView::PopupCommands commands;
     commands.copy = m_copyAction;
     commands.cut = m_cutAction;
@@ -292,12 +361,54 @@ bool CMainFrame::OpenFile(const QString& path) {
     commands.namesList = m_namesListAction;
     child->SpeciesList().SetPopupCommands(commands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
-    window->setWindowTitle(QString::fromStdString(document->GetTitle()));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    UpdateTitles(&child->Document());
     window->showMaximized();
-    AddRecent(QFileInfo(path).absoluteFilePath());
-    UpdateCommands();
-    return true;
+}
+
+void CMainFrame::OnChildClosing(CChildFrame* child) {
+    CMorvaneDoc* document = &child->Document();
+    for (CChildFrame* other : Children())
+        if (other != child && &other->Document() == document) {
+            UpdateTitles(document, child);
+            return;
+        }
+    // The last window: a load still running is given up (a question it waits on is closed),
+    // the colour file is written, and the document goes once its views have gone.
+    document->CancelLoad();
+    document->OnCloseDocument();
+    connect(child, &QObject::destroyed, document, &QObject::deleteLater);
+}
+
+void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window->widget());
+        if (child && child != leaving && &child->Document() == document) windows << window;
+    }
+    const QString title = QString::fromStdString(document->GetTitle());
+    for (int i = 0; i < windows.size(); ++i)
+        windows[i]->setWindowTitle(windows.size() == 1 ? title
+                                                       : QString("%1:%2").arg(title).arg(i + 1));
+}
+
+void CMainFrame::UpdateWindowMenu() {
+    m_windowMenu->clear();
+    m_windowMenu->addActions({m_newWindowAction, m_cascadeAction, m_tileAction});
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (windows.isEmpty()) return;
+    m_windowMenu->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        const QString text = i < 9 ? QString("&%1 %2").arg(i + 1).arg(window->windowTitle())
+                                   : QString("%1 %2").arg(i + 1).arg(window->windowTitle());
+        QAction* action = m_windowMenu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(window == m_mdi->activeSubWindow());
+        action->setStatusTip("Activate this window");
+        connect(action, &QAction::triggered, m_mdi,
+                [this, window] { m_mdi->setActiveSubWindow(window); });
+    }
 }
 
 void CMainFrame::AddRecent(const QString& path) {
@@ -329,9 +440,8 @@ void CMainFrame::OnFind(const QString& text) {
 
 void CMainFrame::OnCompare() {
     QList<CCompareBasesDlg::Base> bases;
-    for (CChildFrame* child : Children())
-        bases.push_back({QString::fromStdString(child->Document().GetTitle()),
-                         &child->Document().GetDatabase()});
+    for (CMorvaneDoc* document : Documents())
+        bases.push_back({QString::fromStdString(document->GetTitle()), &document->GetDatabase()});
     if (bases.size() < 2) return;
     CCompareBasesDlg dialog(bases, m_dialogs, this);
     dialog.exec();
@@ -369,19 +479,29 @@ void CMainFrame::UpdateCommands() {
     CChildFrame* child = ActiveChild();
     const bool document = child != nullptr;
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (QAction* action : {m_reloadAction, m_closeAction, m_saveAsAction, m_traceAction,
-                            m_flashAction, m_exportAction, m_namesListAction})
+    for (QAction* action :
+         {m_reloadAction, m_closeAction, m_saveAsAction, m_traceAction, m_flashAction,
+          m_exportAction, m_namesListAction, m_newWindowAction, m_cascadeAction, m_tileAction})
         action->setEnabled(document);
     m_find->setEnabled(document);
     // Two databases to compare, neither of them still loading.
     int loaded = 0;
-    for (CChildFrame* c : Children()) loaded += !c->Document().IsLoading();
+    for (CMorvaneDoc* d : Documents()) loaded += !d->IsLoading();
     m_compareAction->setEnabled(loaded >= 2);
     CSpecieListView* list = child ? &child->SpeciesList() : nullptr;
     const bool selection = list && list->HasSelection();
     for (QAction* action : {m_cutAction, m_copyAction, m_deleteAction})
         action->setEnabled(selection);
     m_pasteAction->setEnabled(document && m_clipboard.GetCount() > 0);
+    // The filter parts need rows to work on; No Filters brings back rows a filter hid.
+    const bool rows = list && list->Model().rowCount() > 0;
+    for (QAction* action : {m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction,
+                            m_filterOptionsAction})
+        action->setEnabled(rows);
+    m_noFiltersAction->setEnabled(list && list->IsFiltered());
+    m_phaseFilterAction->setChecked(list && list->Filter().phaseOn);
+    m_compositionFilterAction->setChecked(list && list->Filter().compositionOn);
+    m_chargeFilterAction->setChecked(list && list->Filter().chargeOn);
     // The chart window floats over the plots only while a reaction is being looked at.
     m_graphicWnd->SetShowAllowed(child && isVisible() &&
                                  child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);

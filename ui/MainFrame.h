@@ -5,6 +5,7 @@
 class CChildFrame;
 class CFindCtrl;
 class CGraphicWnd;
+class CMorvaneDoc;
 class CSpeciesDBEx;
 class IUserDialogs;
 class QLabel;
@@ -28,6 +29,10 @@ public:
     /// @brief The document window in front, or null.
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
+    /// @brief The open documents, each once, in the order of their first window.
+    QList<CMorvaneDoc*> Documents() const;
+    /// @brief Another window on the active document (New Window); null without one.
+    CChildFrame* NewWindow();
     QStringList RecentFiles() const { return m_recent; }
     /// @brief Brings the window to the front, restoring it when minimised.
     void BringToFront();
@@ -63,6 +68,14 @@ private:
     void OnPlugins();
     void OnCompare();
     void OnAbout();
+    /// @brief Puts @p child into the window area with the commands and signals it needs.
+    void AddChild(CChildFrame* child);
+    /// @brief A window closes: the document goes with its last window.
+    void OnChildClosing(CChildFrame* child);
+    /// @brief "name" for a document with one window, "name:1", "name:2", ... with several;
+    /// @p leaving is left out of the count.
+    void UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving = nullptr);
+    void UpdateWindowMenu();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});
     /// @brief Runs @p command on the species list of the active window.
@@ -80,6 +93,7 @@ private:
     CGraphicWnd* m_graphicWnd = nullptr;
     QMenu* m_recentMenu = nullptr;
     QList<QMenu*> m_documentMenus;
+    QMenu* m_windowMenu = nullptr;
     QStringList m_recent;
 
     QAction* m_newAction;
@@ -103,6 +117,12 @@ private:
     QAction* m_traceAction;
     QAction* m_flashAction;
     QAction* m_propertiesAction;
+    QAction* m_noFiltersAction;
+    QAction* m_phaseFilterAction;
+    QAction* m_compositionFilterAction;
+    QAction* m_chargeFilterAction;
+    QAction* m_filterOptionsAction;
+    QAction* m_newWindowAction;
     QAction* m_cascadeAction;
     QAction* m_tileAction;
     QAction* m_nextPaneAction;

@@ -67,6 +67,12 @@ void SpecieListModel::Refill(const std::function<bool(const CSpecie&)>& passes) 
     endResetModel();
 }
 
+void SpecieListModel::Clear() {
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
 void SpecieListModel::SortRows(int column, bool ascending) {
     emit layoutAboutToBeChanged();
     if (column == 6 || column == 7) {

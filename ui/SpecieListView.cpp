@@ -11,6 +11,7 @@
 #include "app/SpeciesExport.h"
 #include "ui/ColourValue.h"
 #include "ui/ExportDlg.h"
+#include "ui/FilterDlg.h"
 #include "ui/IUserDialogs.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
@@ -44,11 +45,62 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
+    // Another window on a document already open starts from what it holds, leaving the
+    // document's selection as the other windows made it.
+    if (!m_document.IsLoading()) m_model->Refill(nullptr);
 }
 
-void CSpecieListView::SetFilter(std::function<bool(const CSpecie&)> passes) {
-    m_filter = std::move(passes);
+bool CSpecieListView::IsFiltered() const {
+    return m_filter.phaseOn || m_filter.compositionOn || m_filter.chargeOn;
+}
+
+void CSpecieListView::TogglePhaseFilter() {
+    m_filter.phaseOn = !m_filter.phaseOn;
     Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleCompositionFilter() {
+    m_filter.compositionOn = !m_filter.compositionOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleChargeFilter() {
+    m_filter.chargeOn = !m_filter.chargeOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::DropEverySpecies() {
+    PlotHint hint;
+    hint.code = HINT_SPECIE_DESELECTED;
+    m_document.UpdateAllViews(hint);
+}
+
+void CSpecieListView::ClearFilters() {
+    m_filter.phaseOn = m_filter.compositionOn = m_filter.chargeOn = false;
+    Refill();
+    DropEverySpecies();
+    emit FilterChanged();
+}
+
+CFilterDlg* CSpecieListView::RunFilterOptions() {
+    if (CFilterDlg* open = findChild<CFilterDlg*>()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* dialog = new CFilterDlg(m_filter, m_dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_filter = dialog->Filter();
+        DropEverySpecies();
+        Refill();
+        emit FilterChanged();
+    });
+    dialog->open();
+    return dialog;
 }
 
 void CSpecieListView::OnUpdate(const PlotHint& hint) {
@@ -59,7 +111,14 @@ void CSpecieListView::OnUpdate(const PlotHint& hint) {
 void CSpecieListView::Refill() {
     m_refilling = true;
     setUpdatesEnabled(false);
-    m_model->Refill(m_filter);
+    if (m_document.IsLoading()) {
+        // The load thread is filling the database: the list stays empty until it has ended.
+        m_model->Clear();
+    } else if (IsFiltered()) {
+        m_model->Refill([this](const CSpecie& species) { return m_filter.passes(species); });
+    } else {
+        m_model->Refill(nullptr);
+    }
     setUpdatesEnabled(true);
     m_refilling = false;
     // The refilled list selects nothing; the document's selection follows it.

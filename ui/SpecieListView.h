@@ -6,7 +6,9 @@
 
 #include "app/ExportSettings.h"
 #include "app/PlotHint.h"
+#include "app/SpeciesFilter.h"
 
+class CFilterDlg;
 class CMorvaneDoc;
 class QAction;
 class CSpeciesDBEx;
@@ -42,8 +44,22 @@ public:
     void SortByColumn(int column);
     /// @brief Selects the rows named @p text (any case); tells the user when there is none.
     bool Find(const QString& text);
-    /// @brief The filter rows must pass; null lets every species through.
-    void SetFilter(std::function<bool(const CSpecie&)> passes);
+    /// @brief The filter the rows pass; it belongs to this list alone.
+    const SpeciesFilter& Filter() const { return m_filter; }
+    /// @brief Whether some part of the filter is on.
+    bool IsFiltered() const;
+    /// @brief Switches the phase part on or off and refills the list.
+    void TogglePhaseFilter();
+    /// @brief Switches the composition part on or off and refills the list.
+    void ToggleCompositionFilter();
+    /// @brief Switches the charge part on or off and refills the list.
+    void ToggleChargeFilter();
+    /// @brief Switches every part off (their settings stay), refills the list and tells the views
+    /// to drop every species.
+    void ClearFilters();
+    /// @brief Opens "Filter Options" on the filter, modal to the window but without waiting for
+    /// it; its OK tells the views to drop every species, then refills the list.
+    CFilterDlg* RunFilterOptions();
     /// @brief The commands of the pop-up menu; without them it offers Set color only.
     void SetPopupCommands(const PopupCommands& commands) { m_commands = commands; }
 
@@ -73,6 +89,8 @@ public:
     std::vector<int> RowOrdinals() const;
 
 signals:
+    /// @brief The filter changed (a part switched, cleared, or the dialog's OK).
+    void FilterChanged();
     /// @brief A double click: the window toggles the maximized tab pane.
     void DoubleClicked();
     /// @brief One species for the reaction (0 reagent, 1 product).
@@ -86,13 +104,15 @@ private:
     void OnUpdate(const PlotHint& hint);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     std::vector<const SpeciesEntry*> SelectedEntries() const;
+    /// @brief HINT_SPECIE_DESELECTED without an entry: every view drops every species.
+    void DropEverySpecies();
 
     CMorvaneDoc& m_document;
     CSpeciesDBEx& m_clipboard;
     IUserDialogs& m_dialogs;
     SpecieListModel* m_model;
     SpecieListDelegate* m_delegate;
-    std::function<bool(const CSpecie&)> m_filter;
+    SpeciesFilter m_filter;
     PopupCommands m_commands;
     bool m_ascending = true;
     bool m_refilling = false;

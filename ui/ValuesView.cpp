@@ -28,6 +28,15 @@ CValuesView::CValuesView(CMorvaneDoc& document, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAllColumnsShowFocus(true);
     connect(&m_document, &CMorvaneDoc::Update, this, &CValuesView::OnUpdate);
+    // Another window on the document shows the species selected so far.
+    if (!m_document.IsLoading())
+        for (const auto& [identifier, entry] : m_document.GetSelection()) {
+            PlotHint hint;
+            hint.code = HINT_SPECIE_SELECTED;
+            hint.entry = entry;
+            hint.temperature = m_document.GetCurrentTemperature();
+            OnUpdate(hint);
+        }
 }
 
 void CValuesView::OnUpdate(const PlotHint& hint) {

@@ -16,6 +16,7 @@
 #include "plots/ReactionView.h"
 
 #include "ui/ChildFrame.h"
+#include "ui/FilterDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
 #include "ui/PluginsDlg.h"
@@ -45,18 +46,20 @@ void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
     }
 }
 
-// The main window with the floating chart window drawn where it stands over it.
+// The main window with the floating chart window and an open filter dialog drawn where they
+// stand over it.
 QImage Picture(CMainFrame& frame) {
     QImage image = frame.grab().toImage();
+    QPainter painter(&image);
     CGraphicWnd& chart = frame.GraphicWindow();
-    if (chart.isVisible()) {
-        QPainter painter(&image);
+    if (chart.isVisible())
         painter.drawPixmap(frame.mapFromGlobal(chart.geometry().topLeft()), chart.grab());
-    }
+    for (CFilterDlg* dialog : frame.findChildren<CFilterDlg*>())
+        if (dialog->isVisible())
+            painter.drawPixmap(frame.mapFromGlobal(dialog->geometry().topLeft()), dialog->grab());
     for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
         if (!dialog->isVisible()) continue;
         // Without a window manager the dialog may stand anywhere: show it in the middle.
-        QPainter painter(&image);
         const QPixmap picture = dialog->grab();
         painter.drawPixmap((image.width() - picture.width()) / 2,
                            (image.height() - picture.height()) / 2, picture);
@@ -96,6 +99,10 @@ int main(int argc, char** argv) {
                                 "comma-separated list of NAME[*COEFFICIENT].",
                                 "REACTION");
     QCommandLineOption dependence("dependence", "Plot the dependence named TEXT.", "TEXT");
+    QCommandLineOption windows("windows", "Show the document in N windows, tiled.", "N");
+    QCommandLineOption filterOptions("filter-options", "Open the filter options dialog.");
+    parser.addOption(windows);
+    parser.addOption(filterOptions);
     parser.addOption(select);
     parser.addOption(tab);
     parser.addOption(temperature);
@@ -123,6 +130,17 @@ int main(int argc, char** argv) {
         if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
     }
     if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
+    if (parser.isSet(windows) || parser.isSet(filterOptions)) {
+        const int count = parser.value(windows).toInt();
+        const bool dialog = parser.isSet(filterOptions);
+        QTimer::singleShot(1000, &application, [&app, count, dialog] {
+            CMainFrame& frame = *app.MainFrame();
+            if (!frame.ActiveChild()) return;
+            for (int i = 1; i < count; ++i) frame.Action("newWindow").trigger();
+            if (count > 1) frame.Action("tile").trigger();
+            if (dialog) frame.Action("filterOptions").trigger();
+        });
+    }
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
         const int index = parser.value(tab).toInt();

@@ -33,19 +33,21 @@ protected:
         m_frame->resize(1000, 700);
         m_frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        ASSERT_TRUE(m_frame->OpenFile(FixturePath()));
+        ASSERT_TRUE(m_frame->OpenFile(m_path));
         m_child = m_frame->ActiveChild();
         ASSERT_NE(m_child, nullptr);
         QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
         ASSERT_TRUE(loaded.wait(10000));
-        ASSERT_EQ(List().Model().rowCount(), kSpecies);
+        ASSERT_EQ(List().Model().rowCount(), m_count);
     }
     void TearDown() override {
         if (m_frame) m_frame->close();
         m_frame.reset();
     }
-    // Whatever a suite needs before the window exists.
+    // Whatever a suite needs before the window exists (another database among them).
     virtual void BeforeFrame() {}
+    QString m_path = FixturePath();
+    int m_count = kSpecies;
 
     CSpecieListView& List() { return m_child->SpeciesList(); }
     QString Name(int row) { return List().Model().index(row, 0).data().toString(); }
