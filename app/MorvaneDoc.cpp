@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 
+#include "engine/EngineCodes.h"
 #include "engine/SpeciesColourFile.h"
 #include "species/GenericFactory.h"
 
@@ -141,7 +143,8 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         CGenericFactory::LogMode = settings.logMode;
         m_loadedAsText = 0;
         err = m_database.LoadFromImage(path, &m_log);
-        if (err != 0) {
+        // Only a file without the image marker is text; a damaged image keeps its own error.
+        if (err == ERR_DB_INVALID_STREAM) {
             m_log << "FAILED!\n" << kSeparator << "Try reading data as ASCII stream...\n";
             m_loadedAsText = 1;
             CGenericFactory::SkipUnrecognisedLines = smart;
@@ -259,7 +262,13 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     }
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
-    const int code = toSave->SaveToFile(request.path, format, nullptr);
+    std::ostringstream log;
+    const int code = toSave->SaveToFile(request.path, format, &log);
+    if (code == ERR_DB_SPECIE_NOT_SAVED) {
+        m_prompter.ShowMessage(log.str() + "The other species were saved in " + request.path + ".",
+                               "Save database", IDocumentPrompter::ICON_WARNING);
+        return false;
+    }
     if (code != 0) {
         m_prompter.ShowMessage(
             "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),

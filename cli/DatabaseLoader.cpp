@@ -48,10 +48,11 @@ bool DatabaseLoader::Configure(const ArgumentParser& args) {
 
 int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     std::string data;
-    if (!MemoryInputStream::ReadFile(path, data)) {
-        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(801) << " ("
+    if (const int code = MemoryInputStream::ReadFileForLoad(path, data, nullptr)) {
+        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(code) << " ("
                   << std::strerror(errno) << ")\n";
-        return 801;
+        m_code = code;
+        return code;
     }
     const std::size_t size = data.size();
     // Progress only for a person watching a slow load, never into a pipe.
@@ -72,11 +73,10 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
         const bool looksLikeImage = !data.empty() && static_cast<unsigned char>(data[0]) == 0xB1;
         MemoryInputStream in(std::move(data));
         m_asImage = looksLikeImage;
+        // A file that starts with the image marker is an image, damaged or not: its own error
+        // tells more than the text loader's verdict on binary bytes.
         m_code = looksLikeImage ? database.LoadFromImageStream(in, path, log) : -1;
-        if (m_code != 0) {
-            m_asImage = false;
-            in.clear();
-            in.seekg(0);
+        if (!looksLikeImage) {
             CGenericFactory::SkipUnrecognisedLines = m_smart;
             m_code = database.LoadFromTextStream(in, path, log);
             CGenericFactory::SkipUnrecognisedLines = false;

@@ -13,3 +13,19 @@ enum EngineCode : int {
     ERR_SEEMS_BINARY = 1008,
     ERR_NOT_A_SPECIE = 3000,
 };
+
+/// @brief Codes of the species database (CSpeciesDBEx registers their texts); the engine and the
+/// file reading helper return some of them too.
+enum DatabaseCode : int {
+    ERR_DB_INVALID_ARGUMENT = 800,
+    ERR_DB_STREAM_ERROR = 801,
+    /// An allocation failed somewhere in a load or save; the operation stopped there.
+    ERR_MEMORY_FAULT = 802,
+    ERR_DB_INVALID_STREAM = 805,
+    /// Species that a text format cannot hold were left out of the file.
+    ERR_DB_SPECIE_NOT_SAVED = 808,
+    ERR_DB_SIZE_MISMATCH = 809,
+};
+
+/// @brief Text of ERR_MEMORY_FAULT, registered by the engine as well as by the database.
+constexpr const char* kMemoryFaultText = "CSpeciesDBEx: Memory fault";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <istream>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -18,6 +19,9 @@ std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
 std::atomic<bool> CGenericFactory::SkipUnrecognisedLines{false};
 
 namespace {
+
+// Set by a class, or by the engine itself, when an allocation failed during the current request.
+std::atomic<bool> g_memoryFailed{false};
 
 std::vector<FactoryClass>& Registry() {
     static std::vector<FactoryClass> registry;
@@ -43,6 +47,7 @@ void RegisterEngineClasses() {
         {1008, "CGenericFactory: Provided stream seems to be binary. Terminating smart loading."},
     };
     for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
+    CGenericFactory::RegisterError(ERR_MEMORY_FAULT, kMemoryFaultText);
     CGenericFactory::RegisterClass(CommentDetector::Estimate, CommentDetector::Create,
                                    CommentDetector::Load, CommentDetector::Describe);
     CGenericFactory::RegisterClass(EndOfDataDetector::Estimate, EndOfDataDetector::Create,
@@ -61,7 +66,26 @@ std::pair<std::streampos, std::ios::iostate> Mark(std::istream& in) {
     return {in.good() ? in.tellg() : std::streampos(-1), in.rdstate()};
 }
 
+// Reporting allocates too; with memory short the code must still come back.
+int ReportMemoryFault(std::ostream* log) noexcept {
+    g_memoryFailed = true;
+    try {
+        return CGenericFactory::ReportError(ERR_MEMORY_FAULT, log);
+    } catch (...) {
+        return ERR_MEMORY_FAULT;
+    }
+}
+
 }  // namespace
+
+void CGenericFactory::NoteMemoryFailure(std::ostream* log) {
+    g_memoryFailed = true;
+    if (log) *log << "Memory allocation failed.\n";
+}
+
+bool CGenericFactory::MemoryFailed() {
+    return g_memoryFailed;
+}
 
 std::recursive_mutex& CGenericFactory::EngineLock() {
     static std::recursive_mutex lock;
@@ -91,9 +115,20 @@ int CGenericFactory::ReportError(int code, std::ostream* log) {
 
 CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(EngineLock());
-    RegisterEngineClasses();
     int ignored = 0;
     if (!error) error = &ignored;
+    g_memoryFailed = false;
+    try {
+        RegisterEngineClasses();
+        std::unique_ptr<CGenericFactory> object(NextObject(in, error, log));
+        if (!g_memoryFailed) return object.release();
+    } catch (const std::bad_alloc&) {
+    }
+    *error = ReportMemoryFault(log);
+    return nullptr;
+}
+
+CGenericFactory* CGenericFactory::NextObject(std::istream& in, int* error, std::ostream* log) {
     const int mode = LogMode;
     const bool logging = log && mode != LOG_DISABLE;
     const bool debug = log && mode == LOG_DEBUG;
@@ -109,6 +144,7 @@ CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std
             if (debug) *log << "Weight reported: " << weight << '\n';
             if (weight > 0) candidates.push_back({weight, &cls});
         }
+        if (g_memoryFailed) return nullptr;
         std::stable_sort(
             candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
@@ -149,12 +185,14 @@ CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std
                 if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
                 return object.release();
             }
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             *error = ERR_USER_FUNCTION;
             if (logging) *log << best.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
             return nullptr;
         }
-        if (*error != 0) return nullptr;
+        if (*error != 0 || g_memoryFailed) return nullptr;
         // A class that claims text but does not move past it would be asked again forever.
         if (Mark(in) == before) {
             *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
@@ -169,6 +207,7 @@ CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log
     const int mode = LogMode;
     const bool logging = log && mode != LOG_DISABLE;
     const bool debug = log && mode == LOG_DEBUG;
+    g_memoryFailed = false;
     try {
         for (const FactoryClass& cls : Registry()) {
             if (debug) *log << "Loading object \"" << cls.Describe() << "\"\n";
@@ -176,10 +215,14 @@ CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log
                 if (logging) *log << "Match found. Object created: \"" << cls.Describe() << "\"\n";
                 return object;
             }
+            if (g_memoryFailed) break;
             if (debug) *log << "No match.\n";
         }
+    } catch (const std::bad_alloc&) {
+        g_memoryFailed = true;
     } catch (...) {
         ReportError(ERR_USER_FUNCTION, log);
     }
+    if (g_memoryFailed) ReportMemoryFault(log);
     return nullptr;
 }

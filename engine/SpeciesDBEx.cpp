@@ -1,27 +1,18 @@
 #include "engine/SpeciesDBEx.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <random>
+#include <new>
 
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
+#include "engine/ReplacingFile.h"
 #include "engine/SpecieFactory.h"
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
 
 namespace {
-
-enum DatabaseCode : int {
-    DB_INVALID_ARGUMENT = 800,
-    DB_STREAM_ERROR = 801,
-    DB_INVALID_STREAM = 805,
-    DB_SIZE_MISMATCH = 809,
-};
 
 constexpr std::uint8_t kImageMarker = 0xB1;
 
@@ -31,7 +22,7 @@ void RegisterDatabaseCodes() {
         const std::pair<int, const char*> codes[] = {
             {800, "CSpeciesDBEx: Invalid argument specified"},
             {801, "CSpeciesDBEx: Stream I/O error occured"},
-            {802, "CSpeciesDBEx: Memory fault"},
+            {ERR_MEMORY_FAULT, kMemoryFaultText},
             {804, "CSpeciesDBEx: No transport data was found for some specie(s)"},
             {805, "CSpeciesDBEx: Invalid stream has been provided"},
             {806, "CSpeciesDBEx: Specie database was not found in the specified stream"},
@@ -42,20 +33,6 @@ void RegisterDatabaseCodes() {
         };
         for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
     });
-}
-
-// A name beside the target that no other writer uses, so that a failed save leaves the
-// previous file as it was.
-std::string TemporaryNameBeside(const std::string& fileName) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string name = fileName + ".tmp" + std::to_string(random() % 1000000);
-        if (FILE* f = std::fopen(name.c_str(), "wbx")) {
-            std::fclose(f);
-            return name;
-        }
-    }
-    return std::string();
 }
 
 }  // namespace
@@ -201,17 +178,9 @@ const SpeciesEntry& CSpeciesDBEx::GetEntry(int ordinal) const {
     return m_index.at(ordinal)->second;
 }
 
-int CSpeciesDBEx::OpenForReading(const std::string& fileName, std::string& data,
-                                 std::ostream* log) const {
-    if (fileName.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
-    if (!MemoryInputStream::ReadFile(fileName, data))
-        return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-    return 0;
-}
-
 int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
     std::string data;
-    if (int code = OpenForReading(fileName, data, log)) return code;
+    if (int code = MemoryInputStream::ReadFileForLoad(fileName, data, log)) return code;
     MemoryInputStream in(std::move(data));
     return LoadFromTextStream(in, fileName, log);
 }
@@ -219,6 +188,14 @@ int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
 int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source,
                                      std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    try {
+        return ReadText(in, source, log);
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(log, false);
+    }
+}
+
+int CSpeciesDBEx::ReadText(std::istream& in, const std::string& source, std::ostream* log) {
     Clear();
     m_source = source;
     bool warned = false;
@@ -242,15 +219,31 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
             error = 0;
             continue;
         }
+        if (error == ERR_MEMORY_FAULT) return EndWithMemoryFault(log, true);
         Reindex();
         if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
         return error;
     }
 }
 
+int CSpeciesDBEx::EndWithMemoryFault(std::ostream* log, bool codeReported) {
+    // What was read stays, as after any other failure, unless even its index does not fit.
+    try {
+        Reindex();
+    } catch (const std::bad_alloc&) {
+        Clear();
+    }
+    try {
+        if (log && !codeReported) CGenericFactory::ReportError(ERR_MEMORY_FAULT, log);
+        if (log) *log << "Not enough memory: the load stopped after " << m_count << " species.\n";
+    } catch (...) {
+    }
+    return ERR_MEMORY_FAULT;
+}
+
 int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) {
     std::string data;
-    if (int code = OpenForReading(fileName, data, log)) return code;
+    if (int code = MemoryInputStream::ReadFileForLoad(fileName, data, log)) return code;
     MemoryInputStream in(std::move(data));
     return LoadFromImageStream(in, fileName, log);
 }
@@ -258,13 +251,21 @@ int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) 
 int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& source,
                                       std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    try {
+        return ReadImage(in, source, log);
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(log, false);
+    }
+}
+
+int CSpeciesDBEx::ReadImage(std::istream& in, const std::string& source, std::ostream* log) {
     Clear();
     std::uint8_t marker = 0;
     if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
-        return CGenericFactory::ReportError(DB_INVALID_STREAM, log);
+        return CGenericFactory::ReportError(ERR_DB_INVALID_STREAM, log);
     std::int32_t count = 0;
     if (!BinaryIO::ReadInt32(in, count) || count <= 0)
-        return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+        return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
     m_source = source;
     std::int32_t read = 0;
     for (; read < count; ++read) {
@@ -272,8 +273,9 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
         if (!specie) break;
         InsertLoaded(specie, source, in);
     }
+    if (CGenericFactory::MemoryFailed()) return EndWithMemoryFault(log, true);
     // One record short still counts as complete.
-    if (count - read > 1) return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+    if (count - read > 1) return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
     Reindex();
     return 0;
 }
@@ -283,44 +285,44 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
     species.reserve(m_species.size());
     for (const auto& [name, entry] : m_species) species.push_back(entry.species.get());
     bool started = false;
+    int refused = 0;
     switch (format) {
         case FORMAT_BINARY_IMAGE:
             started = DatabaseWriter::WriteImage(out, species);
             break;
         case FORMAT_THERMO_TEXT:
-            started = DatabaseWriter::WriteThermo(out, species);
+            started = DatabaseWriter::WriteThermo(out, species, log, &refused);
             break;
         case FORMAT_CHEMKIN_INPUT:
             started = DatabaseWriter::WriteChemkinInput(out, species);
             break;
         default:
-            return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+            return CGenericFactory::ReportError(ERR_DB_INVALID_ARGUMENT, log);
     }
     // A write that failed after the header (a full disk) is reported too, not taken for success.
-    if (!started || !out.flush()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    if (!started || !out.flush()) return CGenericFactory::ReportError(ERR_DB_STREAM_ERROR, log);
+    if (refused > 0) {
+        if (log)
+            *log << refused << (refused == 1 ? " specie was" : " species were")
+                 << " not written: the text layout cannot hold them.\n";
+        return CGenericFactory::ReportError(ERR_DB_SPECIE_NOT_SAVED, log);
+    }
     return 0;
 }
 
 int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
     if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CHEMKIN_INPUT)
-        return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
-    // Written beside the target and renamed over it at the end, so that a failure part-way
-    // leaves the previous file whole.
-    const std::string temporary = TemporaryNameBeside(fileName);
-    if (temporary.empty()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+        return CGenericFactory::ReportError(ERR_DB_INVALID_ARGUMENT, log);
+    ReplacingFile file(fileName);
+    if (!file.IsOpen()) return CGenericFactory::ReportError(ERR_DB_STREAM_ERROR, log);
     int code;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        code = out ? SaveToStream(out, format, log)
-                   : CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-        out.close();
-        if (code == 0 && out.fail()) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    try {
+        code = SaveToStream(file.Stream(), format, log);
+    } catch (const std::bad_alloc&) {
+        return CGenericFactory::ReportError(ERR_MEMORY_FAULT, log);
     }
-    std::error_code ignored;
-    if (code == 0) {
-        std::filesystem::rename(temporary, fileName, ignored);
-        if (ignored) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-    }
-    if (code != 0) std::filesystem::remove(temporary, ignored);
+    // Species left out of a text file do not stop the others from being saved.
+    if (code != 0 && code != ERR_DB_SPECIE_NOT_SAVED) return code;
+    if (!file.Commit()) return CGenericFactory::ReportError(ERR_DB_STREAM_ERROR, log);
     return code;
 }

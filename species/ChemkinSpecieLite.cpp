@@ -124,6 +124,10 @@ void CChemkinSpecieLite::FormatText() const {
 }
 
 int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
+    return Parse(in, log, g_parsed);
+}
+
+int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
     // Kept between calls: every class reads these lines at every block, and fresh strings
@@ -168,7 +172,7 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
 
     block.end = TellBlockEnd(in);
-    g_parsed = std::move(block);
+    storage = std::move(block);
     if (log) *log << "Match found.\n";
     return kWeight;
 }
@@ -181,7 +185,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        CGenericFactory::NoteMemoryFailure(log);
         return nullptr;
     }
 }

@@ -110,7 +110,7 @@ CGenericFactory* CNASASpecie1::CreateRecord(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        CGenericFactory::NoteMemoryFailure(log);
         return nullptr;
     }
 }
@@ -130,7 +130,7 @@ CGenericFactory* CNASASpecie1::LoadRecord(std::istream& in, std::ostream* log) {
         record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        CGenericFactory::NoteMemoryFailure(log);
         return nullptr;
     }
 }
