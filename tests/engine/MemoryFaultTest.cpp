@@ -59,36 +59,45 @@ struct Outcome {
     bool failed;  // whether the planned failure happened inside the load
 };
 
-// Runs @p load with allocation number @p n (from 0) failing.
+// Runs @p load on @p bytes with allocation number @p n (from 0) failing; the stream and the log
+// are made before.
 template <class Load>
-Outcome LoadFailingAt(long n, Load load) {
+Outcome LoadFailingAt(long n, const std::string& bytes, Load load) {
     CSpeciesDBEx db;
+    MemoryInputStream in(bytes);
+    std::ostringstream log;
+    log << std::string(4096, ' ');  // room for the log lines: these allocations never fail
+    log.seekp(0);
     g_allocationsLeft = n;
-    const int code = load(db);
+    const int code = load(db, in, log);
     const bool failed = g_allocationsLeft == 0;
     g_allocationsLeft = -1;
     return {code, db.GetCount(), failed};
 }
 
 // Fails every allocation of the load in turn; each run must end with 802, or with the whole
-// database when the failure fell where nothing depended on it (a log line that could not grow).
+// database when the failure fell where nothing depended on it.
 template <class Load>
-void SweepAllocations(int expectedCount, Load load) {
-    ASSERT_EQ(LoadFailingAt(-1, load).code, 0);  // first use: registries and buffers set up
+void SweepAllocations(const std::string& bytes, int expectedCount, Load load) {
+    // The first use sets up the registries and buffers.
+    ASSERT_EQ(LoadFailingAt(-1, bytes, load).code, 0);
     long n = 0;
+    long faults = 0;
     for (;; ++n) {
-        const Outcome outcome = LoadFailingAt(n, load);
+        const Outcome outcome = LoadFailingAt(n, bytes, load);
         if (!outcome.failed) {
             EXPECT_EQ(outcome.code, 0);
             EXPECT_EQ(outcome.count, expectedCount);
             break;
         }
-        if (outcome.code != ERR_MEMORY_FAULT) {
+        if (outcome.code == ERR_MEMORY_FAULT) {
+            ++faults;
+        } else {
             EXPECT_EQ(outcome.code, 0) << "allocation " << n;
             EXPECT_EQ(outcome.count, expectedCount) << "allocation " << n;
         }
     }
-    EXPECT_GT(n, 10);  // the sweep did reach into the load
+    EXPECT_GT(faults, 10) << "of " << n << " allocations";  // the sweep did reach into the load
 }
 
 std::string MixedText() {
@@ -99,15 +108,14 @@ std::string MixedText() {
 }  // namespace
 
 TEST(MemoryFault, EveryAllocationOfATextLoadEndsItWith802) {
-    const std::string text = MixedText();
     for (int mode : {LOG_DISABLE, LOG_DEBUG}) {
         SCOPED_TRACE(mode);
         LogModeScope scope(mode);
-        SweepAllocations(3, [&](CSpeciesDBEx& db) {
-            MemoryInputStream in(text);
-            std::ostringstream log;
-            return db.LoadFromTextStream(in, "text", mode == LOG_DISABLE ? nullptr : &log);
-        });
+        SweepAllocations(MixedText(), 3,
+                         [&](CSpeciesDBEx& db, std::istream& in, std::ostream& log) {
+                             return db.LoadFromTextStream(in, "text",
+                                                          mode == LOG_DISABLE ? nullptr : &log);
+                         });
     }
 }
 
@@ -116,10 +124,7 @@ TEST(MemoryFault, EveryAllocationOfAnImageLoadEndsItWith802) {
     ASSERT_EQ(LoadText(source, MixedText()), 0);
     std::ostringstream image;
     ASSERT_EQ(source.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
-    const std::string bytes = image.str();
-    SweepAllocations(3, [&](CSpeciesDBEx& db) {
-        MemoryInputStream in(bytes);
-        std::ostringstream log;
+    SweepAllocations(image.str(), 3, [&](CSpeciesDBEx& db, std::istream& in, std::ostream& log) {
         return db.LoadFromImageStream(in, "image", &log);
     });
 }

@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(m_path))
-            names.push_back(fs::relative(entry.path(), m_path).string());
+            names.push_back(entry.path().lexically_relative(m_path).string());
         std::sort(names.begin(), names.end());
         return names;
     }
