@@ -13,6 +13,7 @@
 #include "engine/ErrorRegistry.h"
 #include "engine/FactoryClass.h"
 #include "species/GenericFactory.h"
+#include "species/MemoryFault.h"
 #include "species/TextLine.h"
 
 std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
@@ -76,14 +77,90 @@ int ReportMemoryFault(std::ostream* log) noexcept {
     }
 }
 
+// CreateObject's search for the best class, without its allocation failure guard.
+CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
+    const int mode = CGenericFactory::LogMode;
+    const bool logging = log && mode != LOG_DISABLE;
+    const bool debug = log && mode == LOG_DEBUG;
+    std::ostream* classLog = debug ? log : nullptr;
+
+    std::vector<Candidate> candidates;
+    std::string line;
+    for (;;) {
+        candidates.clear();
+        for (const FactoryClass& cls : Registry()) {
+            if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
+            const int weight = cls.Estimate(in, classLog);
+            if (debug) *log << "Weight reported: " << weight << '\n';
+            if (weight > 0) candidates.push_back({weight, &cls});
+        }
+        if (g_memoryFailed) return nullptr;
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+
+        if (candidates.empty()) {
+            if (!CGenericFactory::SkipUnrecognisedLines) {
+                *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                if (logging && ReadTextLine(in, line) && !line.empty())
+                    *log << "First string of failure block: \"" << line << "\"\n";
+                return nullptr;
+            }
+            if (!ReadTextLine(in, line) || line.empty()) {
+                *error = CGenericFactory::ReportError(ERR_SEEMS_BINARY, log);
+                return nullptr;
+            }
+            if (logging)
+                *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
+            continue;
+        }
+
+        if (candidates.size() > 1 && candidates[1].weight == candidates[0].weight) {
+            *error = ERR_AMBIGUITY;
+            if (debug) {
+                *log << CGenericFactory::GetErrorText(ERR_AMBIGUITY)
+                     << ". The following classes have returned equal weights: ";
+                for (const Candidate& c : candidates)
+                    if (c.weight == candidates[0].weight) *log << c.cls->Describe() << "; ";
+                *log << '\n';
+            }
+            return nullptr;
+        }
+
+        const FactoryClass& best = *candidates.front().cls;
+        const auto before = Mark(in);
+        try {
+            std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
+            if (object) {
+                if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
+                return object.release();
+            }
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            *error = ERR_USER_FUNCTION;
+            if (logging)
+                *log << best.Describe() << ' ' << CGenericFactory::GetErrorText(ERR_USER_FUNCTION)
+                     << '\n';
+            return nullptr;
+        }
+        if (*error != 0 || g_memoryFailed) return nullptr;
+        // A class that claims text but does not move past it would be asked again forever.
+        if (Mark(in) == before) {
+            *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+            return nullptr;
+        }
+    }
+}
+
 }  // namespace
 
-void CGenericFactory::NoteMemoryFailure(std::ostream* log) {
+void NoteMemoryFailure(std::ostream* log) {
     g_memoryFailed = true;
     if (log) *log << "Memory allocation failed.\n";
 }
 
-bool CGenericFactory::MemoryFailed() {
+bool MemoryFailedInRequest() {
     return g_memoryFailed;
 }
 
@@ -126,79 +203,6 @@ CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std
     }
     *error = ReportMemoryFault(log);
     return nullptr;
-}
-
-CGenericFactory* CGenericFactory::NextObject(std::istream& in, int* error, std::ostream* log) {
-    const int mode = LogMode;
-    const bool logging = log && mode != LOG_DISABLE;
-    const bool debug = log && mode == LOG_DEBUG;
-    std::ostream* classLog = debug ? log : nullptr;
-
-    std::vector<Candidate> candidates;
-    std::string line;
-    for (;;) {
-        candidates.clear();
-        for (const FactoryClass& cls : Registry()) {
-            if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
-            const int weight = cls.Estimate(in, classLog);
-            if (debug) *log << "Weight reported: " << weight << '\n';
-            if (weight > 0) candidates.push_back({weight, &cls});
-        }
-        if (g_memoryFailed) return nullptr;
-        std::stable_sort(
-            candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
-
-        if (candidates.empty()) {
-            if (!SkipUnrecognisedLines) {
-                *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
-                if (logging && ReadTextLine(in, line) && !line.empty())
-                    *log << "First string of failure block: \"" << line << "\"\n";
-                return nullptr;
-            }
-            if (!ReadTextLine(in, line) || line.empty()) {
-                *error = ReportError(ERR_SEEMS_BINARY, log);
-                return nullptr;
-            }
-            if (logging)
-                *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
-            continue;
-        }
-
-        if (candidates.size() > 1 && candidates[1].weight == candidates[0].weight) {
-            *error = ERR_AMBIGUITY;
-            if (debug) {
-                *log << GetErrorText(ERR_AMBIGUITY)
-                     << ". The following classes have returned equal weights: ";
-                for (const Candidate& c : candidates)
-                    if (c.weight == candidates[0].weight) *log << c.cls->Describe() << "; ";
-                *log << '\n';
-            }
-            return nullptr;
-        }
-
-        const FactoryClass& best = *candidates.front().cls;
-        const auto before = Mark(in);
-        try {
-            std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
-            if (object) {
-                if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
-                return object.release();
-            }
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (...) {
-            *error = ERR_USER_FUNCTION;
-            if (logging) *log << best.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
-            return nullptr;
-        }
-        if (*error != 0 || g_memoryFailed) return nullptr;
-        // A class that claims text but does not move past it would be asked again forever.
-        if (Mark(in) == before) {
-            *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
-            return nullptr;
-        }
-    }
 }
 
 CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log) {

@@ -11,6 +11,7 @@
 #include "engine/SpecieFactory.h"
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
+#include "species/MemoryFault.h"
 
 namespace {
 
@@ -33,6 +34,25 @@ void RegisterDatabaseCodes() {
         };
         for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
     });
+}
+
+// Ends a load that ran out of memory: what was read stays, as after any other failure, unless
+// even its index does not fit; reports 802 (its code line unless the engine already wrote it)
+// and how far the load came.
+int EndWithMemoryFault(CSpeciesDBEx& database, std::ostream* log, bool codeReported) {
+    try {
+        database.Reindex();
+    } catch (const std::bad_alloc&) {
+        database.Clear();
+    }
+    try {
+        if (log && !codeReported) CGenericFactory::ReportError(ERR_MEMORY_FAULT, log);
+        if (log)
+            *log << "Not enough memory: the load stopped after " << database.GetCount()
+                 << " species.\n";
+    } catch (...) {
+    }
+    return ERR_MEMORY_FAULT;
 }
 
 }  // namespace
@@ -189,56 +209,37 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
                                      std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
     try {
-        return ReadText(in, source, log);
-    } catch (const std::bad_alloc&) {
-        return EndWithMemoryFault(log, false);
-    }
-}
-
-int CSpeciesDBEx::ReadText(std::istream& in, const std::string& source, std::ostream* log) {
-    Clear();
-    m_source = source;
-    bool warned = false;
-    std::streampos lastWarning = -2;
-    int error = 0;
-    for (;;) {
-        if (CSpecie* specie = CreateSpecie(in, &error, log)) {
-            InsertLoaded(specie, source, in);
-            continue;
-        }
-        if (error == 0) continue;
-        if (error == ERR_WARNING) {
-            // A class that warns without moving on would warn forever.
-            const std::streampos here = in.good() ? in.tellg() : std::streampos(-1);
-            if (here == lastWarning) {
-                Reindex();
-                return CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
-            }
-            lastWarning = here;
-            warned = true;
-            error = 0;
-            continue;
-        }
-        if (error == ERR_MEMORY_FAULT) return EndWithMemoryFault(log, true);
-        Reindex();
-        if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
-        return error;
-    }
-}
-
-int CSpeciesDBEx::EndWithMemoryFault(std::ostream* log, bool codeReported) {
-    // What was read stays, as after any other failure, unless even its index does not fit.
-    try {
-        Reindex();
-    } catch (const std::bad_alloc&) {
         Clear();
+        m_source = source;
+        bool warned = false;
+        std::streampos lastWarning = -2;
+        int error = 0;
+        for (;;) {
+            if (CSpecie* specie = CreateSpecie(in, &error, log)) {
+                InsertLoaded(specie, source, in);
+                continue;
+            }
+            if (error == 0) continue;
+            if (error == ERR_WARNING) {
+                // A class that warns without moving on would warn forever.
+                const std::streampos here = in.good() ? in.tellg() : std::streampos(-1);
+                if (here == lastWarning) {
+                    Reindex();
+                    return CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                }
+                lastWarning = here;
+                warned = true;
+                error = 0;
+                continue;
+            }
+            if (error == ERR_MEMORY_FAULT) return EndWithMemoryFault(*this, log, true);
+            Reindex();
+            if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
+            return error;
+        }
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(*this, log, false);
     }
-    try {
-        if (log && !codeReported) CGenericFactory::ReportError(ERR_MEMORY_FAULT, log);
-        if (log) *log << "Not enough memory: the load stopped after " << m_count << " species.\n";
-    } catch (...) {
-    }
-    return ERR_MEMORY_FAULT;
 }
 
 int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) {
@@ -252,34 +253,32 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
                                       std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
     try {
-        return ReadImage(in, source, log);
+        Clear();
+        std::uint8_t marker = 0;
+        if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
+            return CGenericFactory::ReportError(ERR_DB_INVALID_STREAM, log);
+        std::int32_t count = 0;
+        if (!BinaryIO::ReadInt32(in, count) || count <= 0)
+            return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
+        m_source = source;
+        std::int32_t read = 0;
+        for (; read < count; ++read) {
+            CSpecie* specie = LoadSpecie(in, log);
+            if (!specie) break;
+            InsertLoaded(specie, source, in);
+        }
+        if (MemoryFailedInRequest()) return EndWithMemoryFault(*this, log, true);
+        // One record short still counts as complete.
+        if (count - read > 1) return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
+        Reindex();
+        return 0;
     } catch (const std::bad_alloc&) {
-        return EndWithMemoryFault(log, false);
+        return EndWithMemoryFault(*this, log, false);
     }
 }
 
-int CSpeciesDBEx::ReadImage(std::istream& in, const std::string& source, std::ostream* log) {
-    Clear();
-    std::uint8_t marker = 0;
-    if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
-        return CGenericFactory::ReportError(ERR_DB_INVALID_STREAM, log);
-    std::int32_t count = 0;
-    if (!BinaryIO::ReadInt32(in, count) || count <= 0)
-        return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
-    m_source = source;
-    std::int32_t read = 0;
-    for (; read < count; ++read) {
-        CSpecie* specie = LoadSpecie(in, log);
-        if (!specie) break;
-        InsertLoaded(specie, source, in);
-    }
-    if (CGenericFactory::MemoryFailed()) return EndWithMemoryFault(log, true);
-    // One record short still counts as complete.
-    if (count - read > 1) return CGenericFactory::ReportError(ERR_DB_SIZE_MISMATCH, log);
-    Reindex();
-    return 0;
-}
-
+// 808 when species that the text layout cannot hold were left out: the others are written, and
+// @p log names each and gives their count.
 int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
     std::vector<const CSpecie*> species;
     species.reserve(m_species.size());
@@ -310,6 +309,8 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
     return 0;
 }
 
+// Through a temporary file that replaces the previous one only when the writing succeeded (808
+// still replaces it).
 int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
     if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CHEMKIN_INPUT)
         return CGenericFactory::ReportError(ERR_DB_INVALID_ARGUMENT, log);

@@ -36,9 +36,7 @@ public:
     virtual int Delete(int ordinal);
     virtual int LoadFromText(const std::string& fileName, std::ostream* log);
     virtual int LoadFromImage(const std::string& fileName, std::ostream* log);
-    /// @brief Writes the database as a binary image, THERMO text or Chemkin input, through a
-    /// temporary file that replaces the previous one only when the writing succeeded (808, see
-    /// SaveToStream, still replaces it).
+    /// @brief Writes the database as a binary image, THERMO text or Chemkin input.
     virtual int SaveToFile(const std::string& fileName, int format, std::ostream* log);
     virtual int GetCount() const;
     /// @brief Ordinal of the first entry with that identifier, or -1.
@@ -69,8 +67,7 @@ public:
     int LoadFromTextStream(std::istream& in, const std::string& source, std::ostream* log);
     /// @brief LoadFromImage on a stream already open; @p source names it.
     int LoadFromImageStream(std::istream& in, const std::string& source, std::ostream* log);
-    /// @brief SaveToFile into a stream; 801 when it has failed, 808 when species that the text
-    /// layout cannot hold were left out (the others are written; @p log names each and the count).
+    /// @brief SaveToFile into a stream; 801 when it has failed.
     int SaveToStream(std::ostream& out, int format, std::ostream* log) const;
 
     /// @brief Called now and then during a load with the stream position reached.
@@ -89,11 +86,7 @@ private:
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier.
     void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in);
-    int ReadText(std::istream& in, const std::string& source, std::ostream* log);
-    int ReadImage(std::istream& in, const std::string& source, std::ostream* log);
-    /// @brief Ends a load that ran out of memory: keeps what was read, reports 802 (its code
-    /// line unless the engine already wrote it) and how far the load came.
-    int EndWithMemoryFault(std::ostream* log, bool codeReported);
+    int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
 
     Map m_species;
     std::vector<Map::iterator> m_index;

@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecie.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -126,7 +127,7 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        CGenericFactory::NoteMemoryFailure(log);
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecieLite.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -185,7 +186,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        CGenericFactory::NoteMemoryFailure(log);
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

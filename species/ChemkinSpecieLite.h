@@ -7,6 +7,7 @@
 
 #include "species/ChemkinBlockReader.h"
 #include "species/ChemkinPolynomial.h"
+#include "species/MemoryFault.h"
 #include "species/Specie.h"
 
 struct ParsedChemkinBlock;
@@ -99,7 +100,7 @@ CGenericFactory* CChemkinSpecieLite::LoadRecord(std::istream& in, std::ostream* 
         record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
-        CGenericFactory::NoteMemoryFailure(log);
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

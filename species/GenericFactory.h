@@ -38,23 +38,11 @@ public:
     /// @brief Writes the code's text and a line end to @p log when given; returns @p code.
     static int ReportError(int code, std::ostream* log);
 
-    /// @brief For a class that caught an allocation failure: logs "Memory allocation failed." and
-    /// marks the engine's current request, which then ends with code 802 rather than taking the
-    /// failure for text (or a record) that no class recognises.
-    static void NoteMemoryFailure(std::ostream* log);
-    /// @brief True when an allocation failed since the engine's current request began.
-    static bool MemoryFailed();
-
     /// @brief The lock a whole load holds, so that only one load is inside the engine at a time
     /// (the classes keep what they estimated in process-wide storage). Recursive, since a load
     /// calls the engine's own operations, which take it too.
     static std::recursive_mutex& EngineLock();
 
-private:
-    /// @brief CreateObject's search for the best class, without the allocation failure guard.
-    static CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log);
-
-public:
     /// @brief 0 Disable, 1 Normal, 2 Debug.
     static std::atomic<int> LogMode;
     /// @brief True while a smart load steps over lines no class recognises.

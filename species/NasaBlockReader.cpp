@@ -1,11 +1,11 @@
 #include "species/NasaBlockReader.h"
+#include "species/MemoryFault.h"
 
 #include <cctype>
 #include <cmath>
 #include <exception>
 
 #include "species/ChemkinBlockReader.h"
-#include "species/GenericFactory.h"
 #include "species/NumberText.h"
 #include "species/SpeciePhase.h"
 #include "species/StreamRewindGuard.h"
@@ -97,7 +97,7 @@ bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int interval
         if (log) *log << "Match found.\n";
         return true;
     } catch (const std::exception&) {
-        CGenericFactory::NoteMemoryFailure(log);
+        NoteMemoryFailure(log);
         return false;
     }
 }
