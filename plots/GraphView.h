@@ -12,6 +12,7 @@
 class CMorvaneDoc;
 class CSpecie;
 class IGrapher;
+class IUserDialogs;
 struct SpeciesEntry;
 
 /// @brief A plot of one property of the selected species against temperature.
@@ -45,6 +46,10 @@ public:
     void ToggleMaximized();
     /// @brief The text of the pop-up menu's maximize entry in the current state.
     QString MaximizeText() const;
+    /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
+    void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
+    /// @brief Asks for a file and saves the chart as a PNG, SVG or PDF picture.
+    void SavePicture();
 
 protected:
     /// @brief Creates the chart in this widget; call InitialUpdate from the derived constructor.
@@ -77,6 +82,7 @@ private:
     void ShowMenu(const QPoint& globalPos);
 
     CMorvaneDoc& m_document;
+    IUserDialogs* m_dialogs = nullptr;
     IGrapher* m_chart = nullptr;
     CurveMap m_curves;
     std::map<const CSpecie*, std::int32_t> m_groups;

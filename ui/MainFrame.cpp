@@ -14,11 +14,15 @@
 #include <QToolBar>
 
 #include "app/MorvaneDoc.h"
+#include "curvex/IGrapher.h"
+#include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
+#include "ui/PluginLoading.h"
+#include "ui/PluginsDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListView.h"
 #include "ui/UiPrompter.h"
@@ -45,6 +49,7 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     CreateToolBar();
     CreateStatusBar();
     m_graphicWnd = new CGraphicWnd(this);
+    m_graphicWnd->SetDialogs(&m_dialogs);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
     // Commands and panes follow the active window, as often as a person could notice.
@@ -127,6 +132,8 @@ void CMainFrame::CreateActions() {
 
     connect(AddAction("settings", "Settings...", "Change application options"), &QAction::triggered,
             this, &CMainFrame::OnSettings);
+    connect(AddAction("plugins", "Plugins...", "Show the plug-ins loaded"), &QAction::triggered,
+            this, &CMainFrame::OnPlugins);
     connect(AddAction("about", "&About Morvane...", ""), &QAction::triggered, this,
             &CMainFrame::OnAbout);
 
@@ -135,6 +142,12 @@ void CMainFrame::CreateActions() {
     for (QAction* mode : {trace, flash}) mode->setCheckable(true);
     trace->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
     flash->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    connect(AddAction("properties", "Properties...", "Change graphic properties."),
+            &QAction::triggered, this, [this] {
+                CChildFrame* child = ActiveChild();
+                CGraphView* plot = child ? child->ActivePlot() : nullptr;
+                if (plot && plot->Chart()) plot->Chart()->RunPropertiesDialog();
+            });
     connect(trace, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
     });
@@ -178,9 +191,10 @@ void CMainFrame::CreateMenus() {
     m_actions["statusBar"] = view->addAction("&Status Bar");
     view->addSeparator();
     view->addAction(m_actions["settings"]);
+    view->addAction(m_actions["plugins"]);
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
-    graphics->addActions({m_actions["trace"], m_actions["flash"]});
+    graphics->addActions({m_actions["trace"], m_actions["flash"], m_actions["properties"]});
 
     QMenu* window = menuBar()->addMenu("&Window");
     window->addActions({m_actions["cascade"], m_actions["tile"]});
@@ -312,6 +326,14 @@ void CMainFrame::OnSettings() {
     if (dialog.exec() == QDialog::Accepted) CMorvaneDoc::SetSettings(dialog.Result());
 }
 
+void CMainFrame::OnPlugins() {
+    // Not modal: the list only informs, and nothing waits on it.
+    auto* dialog = new CPluginsDlg(PluginMessages(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+}
+
 void CMainFrame::OnAbout() {
     m_dialogs.Message(this, "About Morvane",
                       "Morvane v.2.2\n\nA viewer for thermodynamic databases of chemical species.",
@@ -343,6 +365,8 @@ void CMainFrame::UpdateCommands() {
     // The chart window floats over the plots only while a reaction is being looked at.
     m_graphicWnd->SetShowAllowed(child && isVisible() &&
                                  child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
+    CGraphView* plot = child ? child->ActivePlot() : nullptr;
+    m_actions["properties"]->setEnabled(plot && plot->Chart());
     if (child) {
         const int mode = child->Document().GetSelectionMode();
         m_actions["trace"]->setChecked(mode == 1);
