@@ -1,4 +1,5 @@
 #include "app/MorvaneDoc.h"
+#include "engine/DatabaseCodes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -350,7 +351,13 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     }
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
-    const int code = toSave->SaveToFile(request.path, format, nullptr);
+    std::ostringstream log;
+    const int code = toSave->SaveToFile(request.path, format, &log);
+    if (code == DB_SPECIE_NOT_SAVED) {
+        m_prompter.ShowMessage(log.str() + "The other species were saved in " + request.path + ".",
+                               "Save database", IDocumentPrompter::ICON_WARNING);
+        return false;
+    }
     if (code != 0) {
         m_prompter.ShowMessage(
             "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),

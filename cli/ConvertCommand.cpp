@@ -1,8 +1,11 @@
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "engine/DatabaseCodes.h"
+#include "engine/EngineCodes.h"
 #include "species/GenericFactory.h"
 
 int RunConvert(int argc, char** argv) {
@@ -30,7 +33,10 @@ int RunConvert(int argc, char** argv) {
 
     CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
-    if (const int code = database.SaveToFile(out, format, nullptr); code != 0) {
+    std::ostringstream log;
+    if (const int code = database.SaveToFile(out, format, &log); code != 0) {
+        // Species the text layout cannot hold are named, with their count, before the verdict.
+        if (code == DB_SPECIE_NOT_SAVED) std::cerr << log.str();
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
         return EXIT_FILE_ERROR;
     }

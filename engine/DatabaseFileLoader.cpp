@@ -1,5 +1,6 @@
 #include "engine/DatabaseFileLoader.h"
 
+#include <cerrno>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -45,8 +46,11 @@ int DatabaseFileLoader::ReadFile(const std::string& path) {
     m_bytes.reset();
     m_source = path;
     std::string data;
+    errno = 0;
+    if (path.empty()) return DB_STREAM_ERROR;
+    if (!MemoryInputStream::ReadFile(path, data))
+        return errno == ENOMEM ? DB_MEMORY_FAULT : DB_STREAM_ERROR;
     try {
-        if (path.empty() || !MemoryInputStream::ReadFile(path, data)) return DB_STREAM_ERROR;
         m_bytes = std::make_shared<const std::string>(std::move(data));
     } catch (const std::bad_alloc&) {
         return DB_MEMORY_FAULT;
@@ -76,18 +80,15 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
     CGenericFactory::LogMode = options.logMode;
     m_asText = false;
-    bool tried = false;
     for (const WholeFileFormat& format : formats) {
         if (!format.recognises(*m_bytes)) continue;
-        tried = true;
-        const int code = format.load(m_bytes, m_source, database, options.log);
-        if (code == 0) {
-            m_format = format.name;
-            return 0;
-        }
+        // A file a format claims by its content is that format, damaged or not: its own error
+        // tells more than the text loader's verdict on its bytes.
+        m_format = format.name;
+        return format.load(m_bytes, m_source, database, options.log);
     }
     // A file no whole-file format claims is, to the log, one that is not a binary image.
-    if (!tried) CGenericFactory::ReportError(DB_INVALID_STREAM, options.log);
+    CGenericFactory::ReportError(DB_INVALID_STREAM, options.log);
     if (options.beforeText) options.beforeText();
 
     m_asText = true;

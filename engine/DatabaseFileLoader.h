@@ -21,10 +21,10 @@ struct DatabaseLoadOptions {
 /// @brief The one way a database file is read, for the viewer and the command-line tool alike.
 ///
 /// The file is read into memory once. Formats read from the whole file at once (the binary image
-/// first) are tried when their test of the bytes says the file is theirs; otherwise, or when
-/// that read fails, the bytes go to the block-by-block text load. The whole load holds the
-/// engine's lock, so that the log mode and smart loading set for it hold to its end. The bytes
-/// stay with the loader after the load, shared with whoever wants to show them.
+/// first) are tried when their test of the bytes says the file is theirs, and a file one of them
+/// claims keeps that format's verdict; otherwise the bytes go to the block-by-block text load. The
+/// whole load holds the engine's lock, so that the log mode and smart loading set for it hold to
+/// its end. The bytes stay with the loader after the load, shared with whoever wants to show them.
 class DatabaseFileLoader {
 public:
     /// @brief A format read from the whole file at once, recognised by content.

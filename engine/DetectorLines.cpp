@@ -7,7 +7,5 @@ bool DetectorLines::IsCommentCharacter(int c) {
 }
 
 bool DetectorLines::IsBlank(std::string_view line) {
-    for (char c : line)
-        if (c != ' ' && c != '\t' && c != '\r') return false;
-    return true;
+    return IsBlankLine(line);
 }

@@ -1,8 +1,17 @@
 #include "engine/MemoryInputStream.h"
+#include "engine/DatabaseCodes.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "engine/EngineCodes.h"
+#include "species/GenericFactory.h"
 
 MemoryInputStream::Buffer::Buffer(const std::string& data) {
     // A get area is never written through: the cast only meets the interface of streambuf.
@@ -41,16 +50,40 @@ MemoryInputStream::MemoryInputStream(std::shared_ptr<const std::string> data)
 bool MemoryInputStream::ReadFile(const std::string& path, std::string& data) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return false;
-    data.clear();
-    // One read of the size the file has now; a file that grows meanwhile is read on in chunks.
-    // (A folder opens too, but has no size; its read then fails.)
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    data.resize(unknown ? 0 : static_cast<std::size_t>(size));
-    std::size_t filled = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), file.get());
-    data.resize(filled);
-    char chunk[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);
+    try {
+        data.clear();
+        struct stat status;
+        if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+            data.resize(static_cast<std::size_t>(status.st_size));
+            const std::size_t n = std::fread(data.data(), 1, data.size(), file.get());
+            data.resize(n);
+            if (n < static_cast<std::size_t>(status.st_size)) return !std::ferror(file.get());
+        }
+        // Devices and pipes, and a regular file that grew while it was read.
+        char chunk[1 << 16];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);
+    } catch (const std::bad_alloc&) {
+        data = std::string();
+        errno = ENOMEM;
+        return false;
+    } catch (const std::length_error&) {
+        data = std::string();
+        errno = ENOMEM;
+        return false;
+    }
     return !std::ferror(file.get());
+}
+
+int MemoryInputStream::ReadFileForLoad(const std::string& path, std::string& data,
+                                       std::ostream* log) {
+    if (path.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+    errno = 0;
+    if (ReadFile(path, data)) return 0;
+    if (errno == ENOMEM) {
+        CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
+        if (log) *log << "Not enough memory to read " << path << ".\n";
+        return DB_MEMORY_FAULT;
+    }
+    return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
 }

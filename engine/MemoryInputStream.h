@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -17,8 +18,16 @@ public:
     MemoryInputStream(const MemoryInputStream&) = delete;
     MemoryInputStream& operator=(const MemoryInputStream&) = delete;
 
-    /// @brief Reads a whole file; false (with errno set by the system) when it cannot be read.
+    /// @brief Reads a whole file; false (with errno set by the system) when it cannot be read,
+    /// and with errno ENOMEM when its contents do not fit in memory.
+    ///
+    /// A regular file is read into a buffer of its size, so that a load holds the file once
+    /// rather than the doubling growth of a string appended to.
     static bool ReadFile(const std::string& path, std::string& data);
+
+    /// @brief ReadFile for a load: 0, or the database code of the failure reported to @p log
+    /// (800 empty path, 801 the file cannot be read, 802 not enough memory for it).
+    static int ReadFileForLoad(const std::string& path, std::string& data, std::ostream* log);
 
 private:
     class Buffer : public std::streambuf {

@@ -20,7 +20,7 @@ bool ChemkinBlockReader::ReadLine(std::istream& in, std::string& line, std::ostr
                                   bool takeAny) {
     bool taken = false;
     while (in.good() && ReadTextLine(in, line)) {
-        if (takeAny || (!line.empty() && !EndsText(line[0]))) {
+        if (takeAny || (!line.empty() && !EndsText(line[0]) && !IsBlankLine(line))) {
             taken = true;
             break;
         }

@@ -34,7 +34,8 @@ public:
     static constexpr std::size_t kNameWidth = 18;
 
     /// @brief Reads the next line of the block into @p line.
-    /// @param takeAny take the next line whatever it holds; otherwise skip empty and comment lines.
+    /// @param takeAny take the next line whatever it holds; otherwise skip comment lines and lines
+    /// of nothing but blanks, tabs and carriage returns.
     /// Writes "No match: Line is too short." and fails when the stream is not good or the line
     /// has fewer than 80 characters.
     static bool ReadLine(std::istream& in, std::string& line, std::ostream* log, bool takeAny);

@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecie.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -69,6 +70,10 @@ void CChemkinSpecie::FormatText() const {
 }
 
 int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
+    return Parse(in, log, g_parsed);
+}
+
+int CChemkinSpecie::Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
     // Kept between calls: every class reads these lines at every block, and fresh strings
@@ -99,7 +104,7 @@ int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
     if (Reader::Sum(block.upper) == 0.0) return Reject(log, "Invalid high temperature fit.");
 
     block.end = TellBlockEnd(in);
-    g_parsed = std::move(block);
+    storage = std::move(block);
     if (log) *log << "Estimation finnished. Match found.\n";
     return kWeight;
 }
@@ -115,7 +120,7 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

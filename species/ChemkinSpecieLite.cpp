@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecieLite.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -124,6 +125,10 @@ void CChemkinSpecieLite::FormatText() const {
 }
 
 int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
+    return Parse(in, log, g_parsed);
+}
+
+int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
     // Kept between calls: every class reads these lines at every block, and fresh strings
@@ -160,7 +165,7 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
 
     block.end = TellBlockEnd(in);
-    g_parsed = std::move(block);
+    storage = std::move(block);
     if (log) *log << "Match found.\n";
     return kWeight;
 }
@@ -173,7 +178,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "species/MemoryFault.h"
 #include "species/NasaBlockReader.h"
 #include "species/NasaPolynomial.h"
 #include "species/Specie.h"
@@ -110,7 +111,7 @@ CGenericFactory* CNASASpecie1::CreateRecord(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }
@@ -130,7 +131,7 @@ CGenericFactory* CNASASpecie1::LoadRecord(std::istream& in, std::ostream* log) {
         record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

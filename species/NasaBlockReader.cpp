@@ -1,4 +1,5 @@
 #include "species/NasaBlockReader.h"
+#include "species/MemoryFault.h"
 
 #include <cctype>
 #include <cmath>
@@ -83,7 +84,8 @@ bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int interval
         if (log) *log << "Match found.\n";
         return true;
     } catch (const std::exception&) {
-        return Fail(log, "Memory allocation failed.");
+        NoteMemoryFailure(log);
+        return false;
     }
 }
 
@@ -106,7 +108,7 @@ bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlo
     for (int taken = 0; taken < 2;) {
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, "No match: Incompatible format.");
-        if (line.empty() || kLineCut.find(line[0]) != std::string_view::npos) {
+        if (line.empty() || kLineCut.find(line[0]) != std::string_view::npos || IsBlankLine(line)) {
             if (taken == 0) return Fail(log, "No match: Stream does not contain compatible data.");
             continue;
         }
@@ -157,7 +159,7 @@ bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, IntervalWord(intervals) +
                                  " temperarture interval NASA specie detection failed.");
-        if (line.empty() || line[0] == '!' || line[0] == '/') continue;
+        if (IsBlankLine(line) || line[0] == '!' || line[0] == '/') continue;
         if (IsEndLine(line)) return Fail(log, "No match: Incomplete data.");
         CutAndUntab(line);
         if (line.size() < kLineWidth)

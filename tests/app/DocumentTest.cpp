@@ -135,6 +135,22 @@ TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
             "", kSeparator, "Loading is complete", "Species readed from data base: 1"}));
 }
 
+TEST_F(Document, ADamagedImageIsReportedWithItsOwnError) {
+    CSpeciesDBEx db;
+    std::istringstream text(ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
+    ASSERT_EQ(db.LoadFromTextStream(text, "x", nullptr), 0);
+    std::ostringstream image;
+    ASSERT_EQ(db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
+    std::string bytes = image.str();
+    bytes.replace(1, 4, "\xff\xff\xff\x7f");  // far more records than the file holds
+    ASSERT_TRUE(OpenAndWait(Write("damaged.bin", bytes)));
+    ASSERT_EQ(m_prompter.loadErrors.size(), 1u);
+    EXPECT_NE(m_prompter.loadErrors[0].find("CSpeciesDBEx: Database size mismatch"),
+              std::string::npos)
+        << m_prompter.loadErrors[0];
+    EXPECT_EQ(m_doc->GetLogText().find("Try reading data as ASCII stream"), std::string::npos);
+}
+
 TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
     const std::string path =
         Write("bad.dat", ChemkinBlockNamed("A") + "garbage\n" + ChemkinBlockNamed("B"));

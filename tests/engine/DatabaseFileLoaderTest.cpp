@@ -65,9 +65,9 @@ TEST(DatabaseFileLoader, ChoosesTheReaderByTheFirstByte) {
         // A text file is to the log one that is not an image, without running the image reader.
         {"text", two, false, 0, 2, "text", true, "Invalid stream has been provided"},
         {"image", image, false, 0, 2, "binary image", false, ""},
-        // A file that starts like an image but is not one is read as text.
-        {"broken image", image.substr(0, 5) + "\n" + two, false, ERR_NO_COMPATIBLE_DATA, 0, "text",
-         true, "Database size mismatch"},
+        // A file that starts like an image is an image: a damaged one keeps the image's error.
+        {"broken image", image.substr(0, 5) + "\n" + two, false, DB_SIZE_MISMATCH, 0,
+         "binary image", false, "Database size mismatch"},
         {"empty", "", false, 0, 0, "text", true, ""},
         {"garbage", two + "garbage\n" + ChemkinBlockNamed("C"), false, ERR_NO_COMPATIBLE_DATA, 2,
          "text", true, ""},
@@ -126,10 +126,11 @@ TEST(DatabaseFileLoader, AWholeFileFormatIsChosenByContent) {
     EXPECT_EQ(taken.count, 1);
     EXPECT_EQ(taken.format, "test format");
     EXPECT_FALSE(taken.textCalled);
-    // Refused by its reader: the text load follows (and fails on the first line).
+    // Refused by its reader: the file stays that format's, with its error.
     const Outcome refused = Load("#test-format\n");
-    EXPECT_EQ(refused.format, "text");
-    EXPECT_TRUE(refused.textCalled);
+    EXPECT_EQ(refused.code, ERR_NO_COMPATIBLE_DATA);
+    EXPECT_EQ(refused.format, "test format");
+    EXPECT_FALSE(refused.textCalled);
     // Other files never reach it.
     EXPECT_EQ(Load(ChemkinBlockNamed("A")).format, "text");
 }
