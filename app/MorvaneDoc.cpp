@@ -290,6 +290,14 @@ void CMorvaneDoc::DeselectSpecies(const SpeciesEntry& entry) {
     UpdateAllViews(hint);
 }
 
+CMorvaneDoc::SelectionBatch::SelectionBatch(CMorvaneDoc& document) : m_document(document) {
+    if (m_document.m_batchDepth++ == 0) emit m_document.SelectionBatchStarted();
+}
+
+CMorvaneDoc::SelectionBatch::~SelectionBatch() {
+    if (--m_document.m_batchDepth == 0) emit m_document.SelectionBatchEnded();
+}
+
 void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, bool notify) {
     m_temperature = t == 0.0 ? 298.15 : t;
     if (!notify) return;

@@ -65,6 +65,21 @@ public:
 
     void SelectSpecies(const SpeciesEntry& entry);
     void DeselectSpecies(const SpeciesEntry& entry);
+
+    /// @brief Brackets many selection changes, so that views may gather them and draw once
+    /// when the bracket closes (SelectionBatchEnded). Brackets may nest; the outermost counts.
+    class SelectionBatch {
+    public:
+        explicit SelectionBatch(CMorvaneDoc& document);
+        ~SelectionBatch();
+        SelectionBatch(const SelectionBatch&) = delete;
+        SelectionBatch& operator=(const SelectionBatch&) = delete;
+
+    private:
+        CMorvaneDoc& m_document;
+    };
+    /// @brief True inside a SelectionBatch.
+    bool InSelectionBatch() const { return m_batchDepth > 0; }
     /// @brief Sets the current temperature (298.15 K for exactly 0) and, with @p notify, tells
     /// the views: HINT_TEMPERATURE in trace mode, HINT_FLASH in flash mode.
     void SetCurrentTemperature(double t, const CSpecie* identifier, bool notify);
@@ -96,6 +111,10 @@ signals:
     void Update(const PlotHint& hint);
     /// @brief A load has started; the window polls IsLoaded() until it ends.
     void LoadStarted();
+    /// @brief Many selection changes follow, up to SelectionBatchEnded.
+    void SelectionBatchStarted();
+    /// @brief The selection changes announced by SelectionBatchStarted are all sent.
+    void SelectionBatchEnded();
 
 private:
     void LoadThread(std::string path);
@@ -119,6 +138,7 @@ private:
     std::thread m_loadThread;
     std::atomic<bool> m_threadDone{false};
     int m_loaded = 0;
+    int m_batchDepth = 0;
     ExportSettings m_exportSettings;
 };
 
