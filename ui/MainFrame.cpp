@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/MorvaneDoc.h"
 #include "plots/GraphicWnd.h"
@@ -21,14 +23,28 @@
 #include "ui/IUserDialogs.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListView.h"
+#include "ui/StatusTipEraser.h"
 #include "ui/UiPrompter.h"
 
 namespace {
+
 const char kOpenFilter[] = "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb);;All files (*)";
+
+// The desktop theme's icon of that standard name; the program's own where the theme has none.
+QIcon ThemeIcon(const QString& name) {
+    return QIcon::fromTheme(name, QIcon(":/icons/" + name + ".svg"));
+}
+
+}  // namespace
+
+// The resources live in a static library, whose linker keeps them only when they are asked for.
+static void InitResources() {
+    Q_INIT_RESOURCE(morvane);
 }
 
 CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_clipboard(clipboard) {
+    InitResources();
     setWindowTitle("Morvane");
     setWindowIcon(QIcon(":/morvane.svg"));
     setAcceptDrops(true);
@@ -79,22 +95,27 @@ void CMainFrame::CreateActions() {
     };
     connect(AddAction("new", "&New", "Create a new database", {QKeySequence::New}),
             &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
-    m_actions["new"]->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    m_actions["new"]->setIcon(ThemeIcon("document-new"));
     connect(AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open}),
             &QAction::triggered, this, &CMainFrame::OnOpen);
-    m_actions["open"]->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    m_actions["open"]->setIcon(ThemeIcon("document-open"));
     connect(AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5}), &QAction::triggered,
             this, [this] {
                 if (CChildFrame* child = ActiveChild()) child->Document().OnReload();
             });
-    m_actions["reload"]->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-    connect(AddAction("close", "&Close", "Close the active database"), &QAction::triggered, m_mdi,
-            &QMdiArea::closeActiveSubWindow);
+    m_actions["reload"]->setIcon(ThemeIcon("view-refresh"));
+    connect(AddAction("close", "&Close", "Close the active database", {QKeySequence("Ctrl+F4")}),
+            &QAction::triggered, this, [this] {
+                // The current window, also while the main window itself is not the active one.
+                QMdiSubWindow* window = m_mdi->activeSubWindow();
+                if (!window) window = m_mdi->currentSubWindow();
+                if (window) window->close();
+            });
     connect(AddAction("saveAs", "Save as...", "Save database"), &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild())
             child->Document().OnSaveDatabase(child->SpeciesList().RowOrdinals());
     });
-    m_actions["saveAs"]->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    m_actions["saveAs"]->setIcon(ThemeIcon("document-save-as"));
     connect(AddAction("compare", "Compare databases...", "Compare the species of two databases"),
             &QAction::triggered, this, &CMainFrame::OnCompare);
     connect(AddAction("exit", "E&xit", "Quit the application; prompts to save documents"),
@@ -197,11 +218,8 @@ void CMainFrame::CreateToolBar() {
     bar->addActions(
         {m_actions["new"], m_actions["open"], m_actions["saveAs"], m_actions["reload"]});
     bar->addSeparator();
-    const QStyle* s = style();
-    m_actions["cut"]->setIcon(s->standardIcon(QStyle::SP_DialogDiscardButton));
-    m_actions["copy"]->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_actions["paste"]->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
-    m_actions["delete"]->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    for (const char* name : {"cut", "copy", "paste", "delete"})
+        m_actions[name]->setIcon(ThemeIcon(QString("edit-") + name));
     bar->addActions({m_actions["cut"], m_actions["copy"], m_actions["paste"], m_actions["delete"]});
     bar->addSeparator();
     m_find = new CFindCtrl(bar);
@@ -210,6 +228,9 @@ void CMainFrame::CreateToolBar() {
     bar->addSeparator();
     bar->addActions({m_actions["flash"], m_actions["trace"]});
     connect(m_find, &CFindCtrl::FindRequest, this, &CMainFrame::OnFind);
+    auto* eraser = new StatusTipEraser(bar);
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        button->installEventFilter(eraser);
 
     QAction* toolbar = m_actions["toolbar"];
     toolbar->setCheckable(true);
@@ -262,6 +283,12 @@ bool CMainFrame::OpenFile(const QString& path) {
     connect(child, &CChildFrame::MRVM_MOVE_GRAPHIC_WINDOW, m_graphicWnd, &CGraphicWnd::Move);
     connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, this, &CMainFrame::UpdateCommands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
+    // The window's own menu answers Ctrl+F4 only while it sits in the menu bar (maximized); the
+    // main window's Close answers it always, and alone.
+    for (QAction* action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(QKeySequence("Ctrl+F4")) > 0) action->setShortcuts(keys);
+    }
     window->setWindowTitle(QString::fromStdString(document->GetTitle()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
@@ -315,7 +342,7 @@ void CMainFrame::OnSettings() {
 void CMainFrame::OnAbout() {
     m_dialogs.Message(this, "About Morvane",
                       "Morvane v.2.2\n\nA viewer for thermodynamic databases of chemical species.",
-                      IUserDialogs::Information);
+                      IUserDialogs::Program);
 }
 
 void CMainFrame::BringToFront() {

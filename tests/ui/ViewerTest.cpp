@@ -128,7 +128,7 @@ TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
     settings.step = 0;
     EXPECT_FALSE(List().RunExport(settings));
     ASSERT_FALSE(m_dialogs.shown.isEmpty());
-    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Data export: "))
+    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Export data: "))
         << m_dialogs.shown.last().toStdString();
 }
 
