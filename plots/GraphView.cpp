@@ -313,7 +313,8 @@ void CGraphView::PlaceNote() {
                         .arg(english.toString(static_cast<qulonglong>(m_drawn.size())),
                              english.toString(static_cast<qulonglong>(selected))));
     m_note->adjustSize();
-    m_note->move(std::max(0, width() - m_note->width() - 12), 4);
+    // Bottom left, beside the axis title: the corner the chart leaves empty.
+    m_note->move(2, std::max(0, height() - m_note->height() - 2));
     m_note->show();
     m_note->raise();
 }
