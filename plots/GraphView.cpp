@@ -57,8 +57,6 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
     // Installed after the chart's own hook, so this filter sees keys before the chart does; the
     // marker is read once the chart has moved it.
     installEventFilter(this);
-    m_maxSpecies =
-        std::max(1, QSettings().value("Settings/MaxPlotSpecies", kDefaultMaxSpecies).toInt());
     m_note = new QLabel(this);
     m_note->setObjectName("plotNote");
     m_note->setAutoFillBackground(true);
@@ -164,6 +162,7 @@ void CGraphView::Forget(const SpeciesEntry& entry) {
 
 void CGraphView::Settle() {
     if (!m_chart) return;
+    m_maxSpecies = std::max(1, CMorvaneDoc::Settings().maxPlotSpecies);
     std::vector<const SpeciesEntry*> incoming;
     while (static_cast<int>(m_drawn.size() + incoming.size()) < m_maxSpecies &&
            !m_waiting.empty()) {

@@ -26,8 +26,9 @@ struct SpeciesEntry;
 ///
 /// A plot draws at most a set number of the selected species (the setting "MaxPlotSpecies",
 /// 200 unless set), the first ones selected, and says so on the chart; the others wait for a
-/// place. While the chart's Y autoscale is on, the Y range spans the solid curves only, so that
-/// extrapolations far off the species' ranges run off the plot instead of flattening it.
+/// place. The setting applies from the next change of the selection. While the chart's Y autoscale
+/// is on, the Y range spans the solid curves only, so that extrapolations far off the species'
+/// ranges run off the plot instead of flattening it.
 class CGraphView : public QWidget {
     Q_OBJECT
 
@@ -42,8 +43,6 @@ public:
         double low = 0;
         double high = 0;
     };
-    /// @brief Species a plot draws unless the setting "MaxPlotSpecies" says otherwise.
-    static constexpr int kDefaultMaxSpecies = 200;
     using CurveMap = std::multimap<const CSpecie*, Curve>;
 
     ~CGraphView() override;
@@ -113,7 +112,7 @@ private:
     std::map<std::uint64_t, const SpeciesEntry*> m_waiting;
     std::unordered_map<const CSpecie*, std::uint64_t> m_waitingOrder;
     std::uint64_t m_nextOrder = 0;
-    int m_maxSpecies = kDefaultMaxSpecies;
+    int m_maxSpecies = 200;
     QLabel* m_note = nullptr;
     // The user's Y autoscale. While it is on, the view sets the range itself, which turns the
     // chart's own flag off; the flag is given back for the properties dialog and file.

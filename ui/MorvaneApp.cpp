@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QSettings>
+
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "app/MorvaneDoc.h"
 #include "ui/MainFrame.h"
@@ -36,6 +38,7 @@ void CMorvaneApp::ReadSettings() {
     document.colorsDir =
         settings.value("ColorsDir", DataFolder() + "/Colors").toString().toStdString();
     document.dataDir = DataFolder().toStdString();
+    document.maxPlotSpecies = std::max(1, settings.value("MaxPlotSpecies", 200).toInt());
     g_pluginsDir = settings.value("PluginsDir", DataFolder() + "/Plugins").toString();
     CMorvaneDoc::SetSettings(document);
 }
@@ -49,6 +52,7 @@ void CMorvaneApp::WriteSettings() {
     settings.setValue("ShowWindowMode", document.showWindowMode);
     settings.setValue("PluginsDir", g_pluginsDir);
     settings.setValue("ColorsDir", QString::fromStdString(document.colorsDir));
+    settings.setValue("MaxPlotSpecies", document.maxPlotSpecies);
 }
 
 bool CMorvaneApp::InitInstance(const QString& file) {

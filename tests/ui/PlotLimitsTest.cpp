@@ -78,7 +78,7 @@ TEST_F(PlotLimits, EachPlotDrawsAtMostItsShareAndSaysSo) {
     List().selectAll();
     QApplication::processEvents();
     for (CGraphView* view : PlotViews()) {
-        EXPECT_EQ(view->MaxSpecies(), CGraphView::kDefaultMaxSpecies);
+        EXPECT_EQ(view->MaxSpecies(), 200);
         EXPECT_EQ(DrawnSpecies(*view), 200);
         EXPECT_EQ(view->NoteText(), "200 of 230 selected species shown");
         EXPECT_TRUE(view->findChild<QLabel*>("plotNote")->isVisible());
@@ -125,10 +125,13 @@ TEST_F(PlotLimits, SpeciesSelectedTogetherShareOneXRange) {
 
 // The setting caps what a plot draws.
 TEST_F(PlotLimits, TheCapIsASetting) {
-    QSettings().setValue("Settings/MaxPlotSpecies", 3);
+    const DocumentSettings kept = CMorvaneDoc::Settings();
+    DocumentSettings capped = kept;
+    capped.maxPlotSpecies = 3;
+    CMorvaneDoc::SetSettings(capped);
     Open(ManySpecies(8), 8);
-    QSettings().remove("Settings/MaxPlotSpecies");
     List().selectAll();
+    CMorvaneDoc::SetSettings(kept);
     QApplication::processEvents();
     for (CGraphView* view : PlotViews()) {
         EXPECT_EQ(DrawnSpecies(*view), 3);

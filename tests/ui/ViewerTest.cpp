@@ -181,6 +181,7 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     changed.autoShowDebugWindow = 0;
     changed.showWindowMode = 0;
     changed.colorsDir = "/tmp/morvane-colours";
+    changed.maxPlotSpecies = 50;
     CMorvaneDoc::SetSettings(changed);
     CMorvaneApp::WriteSettings();
     CMorvaneDoc::SetSettings(DocumentSettings());
@@ -190,6 +191,7 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     EXPECT_EQ(back.autoShowDebugWindow, 0);
     EXPECT_EQ(back.showWindowMode, 0);
     EXPECT_EQ(back.colorsDir, "/tmp/morvane-colours");
+    EXPECT_EQ(back.maxPlotSpecies, 50);
     EXPECT_EQ(QSettings().value("Settings/LogMode").toInt(), 2);
     QSettings().remove("Settings");
 }
