@@ -233,17 +233,33 @@ TEST_F(FrameDetails, RefusedRangeLeavesTheReactionFormInPlace) {
     ASSERT_TRUE(from && to);
     auto* area = qobject_cast<QScrollArea*>(m_child->Tabs().currentWidget());
     ASSERT_NE(area, nullptr);
-    const QSize minimum = form.minimumSizeHint();
-    const QPoint place = to->mapTo(&form, QPoint(0, 0));
+    // Where every part of the form stands, in the form's own coordinates.
+    auto layout = [&form] {
+        std::vector<std::string> places;
+        for (QWidget* part : form.findChildren<QWidget*>()) {
+            if (!part->isVisible()) continue;
+            const QPoint at = part->mapTo(&form, QPoint(0, 0));
+            places.push_back(QString("%1 at %2,%3 size %4x%5")
+                                 .arg(part->metaObject()->className())
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(part->width())
+                                 .arg(part->height())
+                                 .toStdString());
+        }
+        return places;
+    };
+    const std::vector<std::string> before = layout();
+    const QSize size = form.size();
     const bool scrolled = area->verticalScrollBar()->isVisible();
     for (const char* refused : {"-1", "x"}) {
         from->setText(refused);
         form.UpdateDependences();
         QApplication::processEvents();
         SCOPED_TRACE(refused);
-        EXPECT_EQ(form.minimumSizeHint(), minimum);
-        EXPECT_EQ(to->mapTo(&form, QPoint(0, 0)), place);
+        EXPECT_EQ(form.size(), size);
+        EXPECT_EQ(layout(), before);
         EXPECT_EQ(area->verticalScrollBar()->isVisible(), scrolled);
-        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), false);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     }
 }
