@@ -68,7 +68,7 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
 
 CGraphView::~CGraphView() {
     if (!m_chart) return;
-    // A range this view fitted is not the user's: the file keeps autoscale on.
+    // The range the view set is not the user's: the file keeps the user's autoscale.
     if (m_yAutoscale) {
         m_chart->SetRedraw(0);
         m_chart->EnableItem(GI_YAUTOSCALE, 1);
