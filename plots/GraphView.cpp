@@ -24,6 +24,7 @@
 #include "curvex/IGrapher.h"
 #include "engine/SpeciesEntry.h"
 #include "plots/CurvexLibrary.h"
+#include "plots/PictureSaver.h"
 #include "plots/PlotScale.h"
 #include "species/Specie.h"
 
@@ -451,8 +452,11 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
     properties->setStatusTip("Change graphic properties.");
     QAction* copy = menu.addAction("Copy to clipboard");
     QAction* maximize = menu.addAction(MaximizeText());
+    QAction* picture = menu.addAction("Save picture as...");
+    picture->setStatusTip("Save the plot as a PNG, SVG or PDF picture.");
     properties->setEnabled(m_chart != nullptr);
     copy->setEnabled(m_chart != nullptr);
+    picture->setEnabled(m_chart != nullptr && m_dialogs != nullptr);
     QAction* chosen = menu.exec(globalPos);
     if (chosen == properties)
         RunProperties();
@@ -460,6 +464,12 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
         m_chart->PushClipboard();
     else if (chosen == maximize)
         ToggleMaximized();
+    else if (chosen == picture)
+        SavePicture();
+}
+
+void CGraphView::SavePicture() {
+    if (m_chart && m_dialogs) CPictureSaver::SaveAs(*m_chart, *this, *m_dialogs);
 }
 
 void CGraphView::ToggleMaximized() {

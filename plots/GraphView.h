@@ -15,6 +15,7 @@
 class CMorvaneDoc;
 class CSpecie;
 class IGrapher;
+class IUserDialogs;
 class QLabel;
 struct SpeciesEntry;
 
@@ -64,6 +65,10 @@ public:
     void ToggleMaximized();
     /// @brief The text of the pop-up menu's maximize entry in the current state.
     QString MaximizeText() const;
+    /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
+    void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
+    /// @brief Asks for a file and saves the chart as a PNG, SVG or PDF picture.
+    void SavePicture();
 
 protected:
     /// @brief Creates the chart in this widget; call InitialUpdate from the derived constructor.
@@ -104,6 +109,7 @@ private:
     void ShowMenu(const QPoint& globalPos);
 
     CMorvaneDoc& m_document;
+    IUserDialogs* m_dialogs = nullptr;
     IGrapher* m_chart = nullptr;
     CurveMap m_curves;
     std::map<const CSpecie*, std::int32_t> m_groups;

@@ -17,6 +17,7 @@
 #include "curvex/IGrapher.h"
 #include "plots/ChartDataRecord.h"
 #include "plots/CurvexLibrary.h"
+#include "plots/PictureSaver.h"
 
 namespace {
 
@@ -150,13 +151,21 @@ void CGraphicWnd::mousePressEvent(QMouseEvent* event) {
         QAction* properties = menu.addAction("Properties...");
         QAction* copy = menu.addAction("Copy to clipboard");
         menu.addAction("Maximize view");
+        QAction* picture = menu.addAction("Save picture as...");
+        picture->setEnabled(m_chart != nullptr && m_dialogs != nullptr);
         QAction* chosen = menu.exec(event->globalPosition().toPoint());
         if (chosen == copy && m_chart)
             m_chart->PushClipboard();
         else if (chosen == properties && m_chart)
             m_chart->RunPropertiesDialog();
+        else if (chosen == picture)
+            SavePicture();
     }
     QWidget::mousePressEvent(event);
+}
+
+void CGraphicWnd::SavePicture() {
+    if (m_chart && m_dialogs) CPictureSaver::SaveAs(*m_chart, *this, *m_dialogs);
 }
 
 bool CGraphicWnd::eventFilter(QObject* watched, QEvent* event) {

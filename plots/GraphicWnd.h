@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class IGrapher;
+class IUserDialogs;
 struct ChartDataRecord;
 
 /// @brief The floating tool window that shows one reaction curve at a time.
@@ -33,6 +34,10 @@ public:
     std::int32_t ProfileKey() const { return m_profileKey; }
     bool HasCurve() const { return m_hasCurve; }
     QString PropertiesFile() const { return m_propertiesFile; }
+    /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
+    void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
+    /// @brief Asks for a file and saves the chart as a PNG, SVG or PDF picture.
+    void SavePicture();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +50,7 @@ private:
     void ReadMarker();
 
     IGrapher* m_chart = nullptr;
+    IUserDialogs* m_dialogs = nullptr;
     QString m_propertiesFile;
     std::int32_t m_profileKey = 0;
     double m_markerX = 300.0;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libgmock-dev
+packages=(cmake g++ ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core clang libclang-rt-14-dev xvfb xauth locales)
 
 sudo_cmd=()

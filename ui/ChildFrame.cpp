@@ -35,6 +35,10 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     m_bottom->addWidget(m_heatCapacity);
     m_entropy = new CEntropyView(*m_document, m_bottom);
     m_bottom->addWidget(m_entropy);
+    for (CGraphView* plot :
+         {static_cast<CGraphView*>(m_enthalpy), static_cast<CGraphView*>(m_heatCapacity),
+          static_cast<CGraphView*>(m_entropy)})
+        plot->SetDialogs(&dialogs);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_rows);
@@ -124,6 +128,10 @@ void CChildFrame::resizeEvent(QResizeEvent* event) {
     SetHalfAndHalf();
     // The splitters place their panes on the next layout pass.
     QTimer::singleShot(0, this, &CChildFrame::AnnouncePlotColumn);
+}
+
+CGraphView* CChildFrame::ActivePlot() const {
+    return qobject_cast<CGraphView*>(focusWidget());
 }
 
 QRect CChildFrame::PlotColumnRect() const {

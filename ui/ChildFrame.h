@@ -8,6 +8,7 @@
 
 class CEnthalpyView;
 class CEntropyView;
+class CGraphView;
 class CHeatCapacityView;
 class CMorvaneDoc;
 class CReactionView;
@@ -59,6 +60,9 @@ public:
     QString CaretPaneText() const;
     /// @brief The screen rectangle of the plot column on the right.
     QRect PlotColumnRect() const;
+    /// @brief The plot that has, or last had, the keyboard focus in this window; null when
+    /// the focus is elsewhere.
+    CGraphView* ActivePlot() const;
 
 signals:
     /// @brief The user picked another tab.

@@ -16,6 +16,8 @@
 #include <QToolButton>
 
 #include "app/MorvaneDoc.h"
+#include "curvex/IGrapher.h"
+#include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
@@ -61,6 +63,7 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     CreateToolBar();
     CreateStatusBar();
     m_graphicWnd = new CGraphicWnd(this);
+    m_graphicWnd->SetDialogs(&m_dialogs);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
     // Commands and panes follow the active window, as often as a person could notice.
@@ -156,6 +159,12 @@ void CMainFrame::CreateActions() {
     for (QAction* mode : {trace, flash}) mode->setCheckable(true);
     trace->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
     flash->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    connect(AddAction("properties", "Properties...", "Change graphic properties."),
+            &QAction::triggered, this, [this] {
+                CChildFrame* child = ActiveChild();
+                CGraphView* plot = child ? child->ActivePlot() : nullptr;
+                if (plot) plot->RunProperties();
+            });
     connect(trace, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
     });
@@ -201,7 +210,7 @@ void CMainFrame::CreateMenus() {
     view->addAction(m_actions["settings"]);
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
-    graphics->addActions({m_actions["trace"], m_actions["flash"]});
+    graphics->addActions({m_actions["trace"], m_actions["flash"], m_actions["properties"]});
 
     QMenu* window = menuBar()->addMenu("&Window");
     window->addActions({m_actions["cascade"], m_actions["tile"]});
@@ -370,6 +379,8 @@ void CMainFrame::UpdateCommands() {
     // The chart window floats over the plots only while a reaction is being looked at.
     m_graphicWnd->SetShowAllowed(child && isVisible() &&
                                  child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
+    CGraphView* plot = child ? child->ActivePlot() : nullptr;
+    m_actions["properties"]->setEnabled(plot && plot->Chart());
     if (child) {
         const int mode = child->Document().GetSelectionMode();
         m_actions["trace"]->setChecked(mode == 1);

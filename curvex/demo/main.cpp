@@ -3,12 +3,18 @@
 //   curvex-demo                    opens the window; click a curve or its legend entry to make
 //                                  it blink, Tab walks the curves, M toggles the marker mode
 //   curvex-demo --screenshot FILE  renders the window into a PNG file and exits
+//   curvex-demo --properties-shots PREFIX
+//                                  opens the properties dialog and saves each of its pages as
+//                                  PREFIX-1.png to PREFIX-5.png, then exits
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "curvex/IGrapher.h"
@@ -97,8 +103,29 @@ int main(int argc, char** argv) {
 
     const QStringList args = app.arguments();
     const int shot = static_cast<int>(args.indexOf(QStringLiteral("--screenshot")));
+    const int pages = static_cast<int>(args.indexOf(QStringLiteral("--properties-shots")));
     int result = 0;
-    if (shot > 0 && shot + 1 < args.size()) {
+    if (pages > 0 && pages + 1 < args.size()) {
+        // The dialog is modal; its pages are photographed from inside its own event loop.
+        const QString prefix = args.at(pages + 1);
+        std::function<void()> photograph = [&] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* tabs = sheet ? sheet->findChild<QTabWidget*>() : nullptr;
+            if (!tabs) {
+                QTimer::singleShot(50, photograph);
+                return;
+            }
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                sheet->adjustSize();
+                if (!sheet->grab().save(QStringLiteral("%1-%2.png").arg(prefix).arg(i + 1)))
+                    result = 1;
+            }
+            sheet->reject();
+        };
+        QTimer::singleShot(0, photograph);
+        chart->RunPropertiesDialog();
+    } else if (shot > 0 && shot + 1 < args.size()) {
         QTimer::singleShot(0, [&] {
             result = window.grab().save(args.at(shot + 1)) ? 0 : 1;
             app.quit();

@@ -70,6 +70,16 @@ public:
         return Axis::toPixel(m_origin + sign * offset);
     }
 
+    /// @brief The same position without rounding to whole pixels, for vector pictures.
+    double exact(double value) const {
+        const double sign = m_vertical ? -1.0 : 1.0;
+        const double offset = m_logarithmic ? m_decade * (std::log10(value) - m_logBase)
+                                            : (value - m_minimum) * m_length / m_span;
+        const double position = m_origin + sign * offset;
+        if (!(position >= -Axis::kPixelLimit)) return -Axis::kPixelLimit;
+        return position > Axis::kPixelLimit ? Axis::kPixelLimit : position;
+    }
+
 private:
     bool m_logarithmic;
     bool m_vertical;

@@ -1,12 +1,32 @@
 #include "ChartFont.h"
 
 #include <QString>
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kDefaultPixelSize = 13;
+
+// Qt's pixel size is about the character height, so the line of a font is taller than its
+// pixel size by a margin that depends on the face and does not grow in proportion. Line heights
+// grow with the pixel size, so the largest size whose line fits is found by bisection.
+int fittingPixelSize(QFont font, int lineHeight) {
+    auto lineOf = [&font](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    if (lineOf(lineHeight) <= lineHeight) return lineHeight;
+    int fits = 1;
+    int tooTall = lineHeight;
+    while (tooTall - fits > 1) {
+        const int middle = fits + (tooTall - fits) / 2;
+        if (lineOf(middle) <= lineHeight)
+            fits = middle;
+        else
+            tooTall = middle;
+    }
+    return fits;
+}
 
 }  // namespace
 
@@ -39,11 +59,7 @@ void ChartFont::build() const {
     font.setWeight(QFont::Normal);
     const int height = std::abs(m_height);
     font.setPixelSize(height == 0 ? kDefaultPixelSize : height);
-    if (m_height > 0) {
-        // Qt's pixel size is the character height; shrink until the whole cell fits.
-        const int cell = QFontMetrics(font).height();
-        if (cell > m_height) font.setPixelSize(std::max(1, m_height * m_height / cell));
-    }
+    if (m_height > 0) font.setPixelSize(fittingPixelSize(font, m_height));
     m_font = font;
     m_metrics.emplace(font);
 }

@@ -9,6 +9,8 @@
 ///
 /// A positive height is the height of the whole text cell, a negative one the height of the
 /// characters alone, as logical font heights have always been counted; 0 asks for a default.
+/// For a positive height the font is the largest size of the face whose line height does not
+/// exceed it, so text never spills out of the cell the layout gave it.
 class ChartFont {
 public:
     /// @brief A font of this face and logical height, not built yet.
@@ -27,8 +29,9 @@ public:
     const QFont& font() const;
     /// @brief Metrics of font().
     const QFontMetrics& metrics() const;
-    /// @brief Height of one line of text in pixels.
-    int cellHeight() const { return metrics().height(); }
+    /// @brief Height of one line of text in pixels as the layout counts it: the logical height
+    /// itself when positive, else the line height of the font built for it.
+    int cellHeight() const { return m_height > 0 ? m_height : metrics().height(); }
 
 private:
     void build() const;

@@ -2,6 +2,7 @@
 
 #include <QLine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,6 @@ QRectF outline(const ChartRect& r) {
     return QRectF(r.left, r.top, r.width() - 1, r.height() - 1);
 }
 
-QPen solidPen(int width) {
-    return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap);
-}
-
 }  // namespace
 
 QString ChartPainter::shortened(const QString& text, const QFontMetrics& metrics, int width) {
@@ -55,17 +52,21 @@ QString ChartPainter::shortened(const QString& text, const QFontMetrics& metrics
     return text.left(fits) + dots;
 }
 
-void ChartPainter::paint(Graph& graph, QPainter& out, const QFont& defaultFont) {
-    const ChartGeometry g = ChartLayout::compute(graph);
+bool ChartPainter::paintNotice(Graph& graph, QPainter& out, const QFont& defaultFont,
+                               const ChartGeometry& g) {
     graph.setGeometry(g);
     m_background = colorFromRef(graph.background());
-    if (g.tooSmall) {
-        out.fillRect(g.total.toQRect(), m_background);
-        out.setFont(defaultFont);
-        out.setPen(Qt::black);
-        out.drawText(0, QFontMetrics(defaultFont).ascent(), QString::fromLatin1(kTooSmall));
-        return;
-    }
+    if (!g.tooSmall) return false;
+    out.fillRect(g.total.toQRect(), m_background);
+    out.setFont(defaultFont);
+    out.setPen(Qt::black);
+    out.drawText(0, QFontMetrics(defaultFont).ascent(), QString::fromLatin1(kTooSmall));
+    return true;
+}
+
+void ChartPainter::paint(Graph& graph, QPainter& out, const QFont& defaultFont) {
+    const ChartGeometry g = ChartLayout::compute(graph);
+    if (paintNotice(graph, out, defaultFont, g)) return;
     // Only the part of the chart that the target can show is drawn.
     QPaintDevice* device = out.device();
     const QRect area = g.total.toQRect() & QRect(0, 0, device->width(), device->height());
@@ -80,25 +81,76 @@ void ChartPainter::paint(Graph& graph, QPainter& out, const QFont& defaultFont) 
     {
         QPainter p(&m_image);
         p.translate(-area.topLeft());
-        const ChartRect& plot = g.plot;
-        const ChartRect& t = g.total;
-        p.fillRect(t.toQRect(), m_background);
-        drawProfiles(p, graph, g);
-        drawMarker(p, graph, g);
-        p.fillRect(ChartRect{t.left, t.top, t.right, plot.top}.toQRect(), m_background);
-        p.fillRect(ChartRect{t.left, plot.bottom, t.right, t.bottom}.toQRect(), m_background);
-        p.fillRect(ChartRect{t.left, plot.top, plot.left, plot.bottom}.toQRect(), m_background);
-        p.fillRect(ChartRect{plot.right, plot.top, t.right, plot.bottom}.toQRect(), m_background);
-        drawTexts(p, graph, g);
-        if (graph.borderVisible()) {
-            p.setPen(graph.border().pen());
-            p.drawRect(outline(g.border));
-        }
-        p.setPen(solidPen(2));
-        p.drawRect(outline(plot));
-        drawTicks(p, graph, g);
+        drawLayers(p, graph, g, false);
     }
     out.drawImage(area.topLeft(), m_image);
+}
+
+void ChartPainter::paintPicture(Graph& graph, QPainter& p, const QFont& defaultFont) {
+    const ChartGeometry g = ChartLayout::compute(graph);
+    if (paintNotice(graph, p, defaultFont, g)) return;
+    drawLayers(p, graph, g, true);
+}
+
+void ChartPainter::drawLayers(QPainter& p, Graph& graph, const ChartGeometry& g, bool vector) {
+    const ChartRect& plot = g.plot;
+    const ChartRect& t = g.total;
+    p.fillRect(t.toQRect(), m_background);
+    if (vector) {
+        // A vector picture keeps what is painted over, so the curves are cut at the plot.
+        p.save();
+        p.setClipRect(plot.toQRect());
+        drawProfilePaths(p, graph, g);
+        drawMarker(p, graph, g);
+        p.restore();
+    } else {
+        drawProfiles(p, graph, g);
+        drawMarker(p, graph, g);
+    }
+    p.fillRect(ChartRect{t.left, t.top, t.right, plot.top}.toQRect(), m_background);
+    p.fillRect(ChartRect{t.left, plot.bottom, t.right, t.bottom}.toQRect(), m_background);
+    p.fillRect(ChartRect{t.left, plot.top, plot.left, plot.bottom}.toQRect(), m_background);
+    p.fillRect(ChartRect{plot.right, plot.top, t.right, plot.bottom}.toQRect(), m_background);
+    drawTexts(p, graph, g);
+    if (graph.borderVisible()) {
+        p.setPen(graph.border().pen());
+        p.drawRect(outline(g.border));
+    }
+    p.setPen(graph.frame().pen());
+    p.drawRect(outline(plot));
+    drawTicks(p, graph, g);
+}
+
+void ChartPainter::drawProfilePaths(QPainter& p, Graph& graph, const ChartGeometry& g) {
+    const AxisMap mapX(graph.xAxis(), g.plot.left, g.plot.right, false);
+    const AxisMap mapY(graph.yAxis(), g.plot.top, g.plot.bottom, true);
+    p.setBrush(Qt::NoBrush);
+    for (const auto& item : graph.profiles()) {
+        const Profile& profile = *item.second;
+        if (!profile.shown() || profile.count() == 0) continue;
+        p.setPen(profile.line().pen());
+        const double* xs = profile.x().data();
+        const double* ys = profile.y().data();
+        QPainterPath piece;
+        int points = 0;
+        auto flush = [&] {
+            if (points >= 2) p.drawPath(piece);
+            piece = QPainterPath();
+            points = 0;
+        };
+        for (int i = 0; i < profile.count(); ++i) {
+            if (std::isnan(xs[i]) || std::isnan(ys[i])) {
+                flush();
+                continue;
+            }
+            const QPointF point(mapX.exact(xs[i]), mapY.exact(ys[i]));
+            if (points++ == 0)
+                piece.moveTo(point);
+            else
+                piece.lineTo(point);
+        }
+        flush();
+    }
 }
 
 void ChartPainter::drawProfiles(QPainter& p, Graph& graph, const ChartGeometry& g) {
@@ -317,7 +369,7 @@ void ChartPainter::drawTicks(QPainter& p, Graph& graph, const ChartGeometry& g) 
         }
         p.setPen(axis.grid.pen());
         p.drawLines(grid);
-        p.setPen(solidPen(2));
+        p.setPen(graph.tickLine().pen());
         p.drawLines(ticks);
     }
 }

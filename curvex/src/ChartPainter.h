@@ -27,6 +27,9 @@ class ChartPainter {
 public:
     /// @brief Paints graph's total rectangle onto out; defaultFont writes the "too small" note.
     void paint(Graph& graph, QPainter& out, const QFont& defaultFont);
+    /// @brief Paints graph's total rectangle straight onto p, whatever device p paints on:
+    /// curves become one path per unbroken piece and texts stay texts.
+    void paintPicture(Graph& graph, QPainter& p, const QFont& defaultFont);
     /// @brief text when it fits width, else its longest beginning followed by "..." that fits
     /// (just "..." when none does).
     static QString shortened(const QString& text, const QFontMetrics& metrics, int width);
@@ -43,6 +46,9 @@ public:
                                              const ChartRect& digits, bool vertical);
 
 private:
+    bool paintNotice(Graph& graph, QPainter& out, const QFont& defaultFont, const ChartGeometry& g);
+    void drawLayers(QPainter& p, Graph& graph, const ChartGeometry& g, bool vector);
+    void drawProfilePaths(QPainter& p, Graph& graph, const ChartGeometry& g);
     void drawProfiles(QPainter& p, Graph& graph, const ChartGeometry& g);
     void setProfilePen(QPainter& p, const QPen& pen);
     void drawPolyline(QPainter& p, int count);

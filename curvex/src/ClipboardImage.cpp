@@ -9,26 +9,11 @@
 
 #include "ColorRef.h"
 #include "Graph.h"
+#include "LayoutRestorer.h"
 
 namespace {
 
 constexpr double kInchesPerMetre = 39.37007933;
-
-// Puts the chart's rectangle and layout back however painting ends.
-class LayoutRestorer {
-public:
-    explicit LayoutRestorer(Graph& graph)
-        : m_graph(graph), m_total(graph.totalRect()), m_geometry(graph.geometry()) {}
-    ~LayoutRestorer() {
-        m_graph.totalRect() = m_total;
-        m_graph.setGeometry(m_geometry);
-    }
-
-private:
-    Graph& m_graph;
-    GrapherRect m_total;
-    ChartGeometry m_geometry;
-};
 
 }  // namespace
 

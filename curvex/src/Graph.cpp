@@ -49,6 +49,10 @@ void Graph::paint(QPainter& out, const QFont& defaultFont) {
     m_painter->paint(*this, out, defaultFont);
 }
 
+void Graph::paintPicture(QPainter& p, const QFont& defaultFont) {
+    m_painter->paintPicture(*this, p, defaultFont);
+}
+
 int Graph::addProfile(const std::string& name, std::uint32_t color) {
     std::lock_guard<std::mutex> lock(m_dataMutex);
     // Keys grow with creation, so key order is creation order; after a wrap the next free

@@ -59,6 +59,8 @@ public:
 
     /// @brief Lays the chart out and paints its total rectangle onto out.
     void paint(QPainter& out, const QFont& defaultFont);
+    /// @brief Lays the chart out and paints it straight onto p, for pictures of any device.
+    void paintPicture(QPainter& p, const QFont& defaultFont);
     /// @brief The layout of the last paint.
     const ChartGeometry& geometry() const { return m_geometry; }
     /// @brief Replaces the layout that clicks and keys are interpreted against.
@@ -77,6 +79,10 @@ public:
     LinePen& border() { return m_border; }
     std::uint32_t& background() { return m_background; }
     LinePen& markerLine() { return m_markerLine; }
+    /// @brief The rectangle round the plot area.
+    LinePen& frame() { return m_frame; }
+    /// @brief The tick lines of both axes.
+    LinePen& tickLine() { return m_tickLine; }
     int& dynamicAddData() { return m_dynamicAddData; }
     /// @brief The total rectangle; its address stays valid for the life of the chart.
     GrapherRect& totalRect() { return m_total; }
@@ -146,6 +152,8 @@ private:
     LinePen m_border{2, 0};
     std::uint32_t m_background = 0xFFFFFF;
     LinePen m_markerLine{1, 0xFF0000};
+    LinePen m_frame{2, 0};
+    LinePen m_tickLine{2, 0};
     int m_dynamicAddData = 0;
     ChartGeometry m_geometry;
     std::unique_ptr<ChartPainter> m_painter;

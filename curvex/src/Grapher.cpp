@@ -6,10 +6,12 @@
 #include <stdexcept>
 
 #include "ArchiveTransfer.h"
+#include "ChartPicture.h"
 #include "ClipboardImage.h"
 #include "Graph.h"
 #include "GraphException.h"
 #include "GraphItems.h"
+#include "GraphPropSheet.h"
 #include "Notifier.h"
 #include "ProfileException.h"
 #include "PropertiesFile.h"
@@ -466,7 +468,10 @@ HRESULT Grapher::LoadProperties(const char* fileName) {
 }
 
 HRESULT Grapher::RunPropertiesDialog() {
-    return guarded("RunPropertiesDialog", [&] { return S_FALSE; });
+    return guarded("RunPropertiesDialog", [&] {
+        CGraphPropSheet sheet(*m_graph, m_graph->host());
+        return sheet.run() == QDialog::Accepted ? S_OK : S_FALSE;
+    });
 }
 
 HRESULT Grapher::SetResolution(std::int32_t width, std::int32_t height, std::int32_t resolution) {
@@ -501,6 +506,16 @@ HRESULT Grapher::Serialize(IGrapherArchive* archive) {
     }
     if (done && !archive->IsStoring()) m_graph->requestRepaint();
     return done ? S_OK : E_FAIL;
+}
+
+HRESULT Grapher::PaintPicture(QPaintDevice* device, std::int32_t width, std::int32_t height) {
+    return guarded("PaintPicture", [&] {
+        if (!device) return E_POINTER;
+        if (width <= 0 || height <= 0 || width > ChartPicture::kMaxSide ||
+            height > ChartPicture::kMaxSide)
+            return E_INVALIDARG;
+        return ChartPicture::paint(*m_graph, *device, width, height) ? S_OK : E_ABORT;
+    });
 }
 
 extern "C" IGrapher* CurvexCreateGrapher() {

@@ -76,6 +76,7 @@ public:
                           std::int32_t resolution) override;
     HRESULT PushClipboard() override;
     HRESULT Serialize(IGrapherArchive* archive) override;
+    HRESULT PaintPicture(QPaintDevice* device, std::int32_t width, std::int32_t height) override;
     /// @}
 
 protected:

@@ -18,9 +18,17 @@ bool skipDigits(const std::string& text, std::size_t& pos, int maxDigits) {
 }  // namespace
 
 bool NumberFormat::isSafe(const std::string& pattern) {
+    return conversions(pattern) >= 0;
+}
+
+bool NumberFormat::formatsOneNumber(const std::string& pattern) {
+    return conversions(pattern) == 1;
+}
+
+int NumberFormat::conversions(const std::string& pattern) {
     // An embedded zero would end the text early and fool the character tests below.
-    if (pattern.find('\0') != std::string::npos) return false;
-    int conversions = 0;
+    if (pattern.find('\0') != std::string::npos) return -1;
+    int count = 0;
     std::size_t pos = 0;
     while (pos < pattern.size()) {
         if (pattern[pos++] != '%') continue;
@@ -29,17 +37,17 @@ bool NumberFormat::isSafe(const std::string& pattern) {
             continue;
         }
         while (pos < pattern.size() && std::strchr("-+ #0", pattern[pos])) ++pos;
-        if (!skipDigits(pattern, pos, 2)) return false;
+        if (!skipDigits(pattern, pos, 2)) return -1;
         if (pos < pattern.size() && pattern[pos] == '.') {
             ++pos;
-            if (!skipDigits(pattern, pos, 2)) return false;
+            if (!skipDigits(pattern, pos, 2)) return -1;
         }
         if (pos < pattern.size() && pattern[pos] == 'l') ++pos;
-        if (pos >= pattern.size() || !std::strchr("fFeEgGaA", pattern[pos])) return false;
+        if (pos >= pattern.size() || !std::strchr("fFeEgGaA", pattern[pos])) return -1;
         ++pos;
-        if (++conversions > 1) return false;
+        if (++count > 1) return -1;
     }
-    return true;
+    return count;
 }
 
 std::string NumberFormat::format(const std::string& pattern, double value) {

@@ -14,4 +14,10 @@ public:
     static std::string format(const std::string& pattern, double value);
     /// @brief Whether pattern is safe to hand to printf with one double.
     static bool isSafe(const std::string& pattern);
+    /// @brief Whether pattern is safe and has exactly one conversion, so it shows the number.
+    static bool formatsOneNumber(const std::string& pattern);
+
+private:
+    /// @brief The number of conversions in a safe pattern; -1 for an unsafe one.
+    static int conversions(const std::string& pattern);
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "GraphPropSheet.h"
 #include "TestSupport.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     CurvexSetNotifier(&RecordingNotifier::instance());
+    // The properties dialog closes as if cancelled unless a test drives it.
+    CGraphPropSheet::setRunner([](CGraphPropSheet&) { return int(QDialog::Rejected); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@ public:
     Answer loadAnswer = Abort;
     QColor colour = QColor(10, 20, 30);
     QString savePath;
+    QString saveFilter;  // the file type picked in a save dialog, when set
     int saveType = 1, saveRange = 0;
     QStringList openPaths;
     QStringList shown;  // "caption: text" of every message and question
@@ -32,7 +33,9 @@ public:
     QStringList OpenFileNames(QWidget*, const QString&, const QString&) override {
         return openPaths;
     }
-    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
+    QString SaveFileName(QWidget*, const QString&, const QString&,
+                         QString* selectedFilter) override {
+        if (selectedFilter && !saveFilter.isEmpty()) *selectedFilter = saveFilter;
         return savePath;
     }
     QString SaveDatabaseFile(QWidget*, int* typeFlag, int* range) override {

@@ -7,6 +7,8 @@
 #include "curvex/IGrapherArchive.h"
 #include "curvex/IGrapherNotifier.h"
 
+class QPaintDevice;
+
 /// @brief 32-bit result of every IGrapher operation; negative values are failures.
 using HRESULT = std::int32_t;
 
@@ -204,6 +206,10 @@ public:
     virtual HRESULT PushClipboard() = 0;
     /// @brief Stores the chart's appearance into, or loads it from, the caller's archive.
     virtual HRESULT Serialize(IGrapherArchive* archive) = 0;
+    /// @brief Paints the chart, laid out as on a host of width x height pixels, onto device and
+    /// scaled to fill it (E_ABORT when nothing can paint on it). Vector devices such as
+    /// QSvgGenerator and QPdfWriter keep texts as text and curves as paths.
+    virtual HRESULT PaintPicture(QPaintDevice* device, std::int32_t width, std::int32_t height) = 0;
 
 protected:
     virtual ~IGrapher() = default;
