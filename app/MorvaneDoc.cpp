@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "app/PluginManager.h"
 #include "engine/SpeciesColourFile.h"
 #include "species/GenericFactory.h"
 
@@ -131,7 +132,12 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         m_log << "FAILED!\n" << kSeparator;
         return 0;
     }
-    m_log << "OK!\n" << kSeparator << "Try loading as binary image...\n";
+    m_log << "OK!\n" << kSeparator;
+    // What the start-up scan loaded and skipped, and why: in Debug mode only.
+    if (const std::string& plugins = PluginManager::Application().Report();
+        settings.logMode == LOG_DEBUG && !plugins.empty())
+        m_log << plugins << kSeparator;
+    m_log << "Try loading as binary image...\n";
 
     int err;
     {

@@ -11,6 +11,7 @@ int RunExport(int argc, char** argv);
 int RunCompare(int argc, char** argv);
 int RunReaction(int argc, char** argv);
 int RunFilter(int argc, char** argv);
+int RunPlugins(int argc, char** argv);
 
 /// @brief Exit statuses.
 enum ExitStatus : int { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2 };

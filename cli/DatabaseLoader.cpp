@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/PluginManager.h"
 #include "engine/MemoryInputStream.h"
 #include "species/GenericFactory.h"
 
@@ -66,6 +67,7 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     });
 
     std::ostream* log = m_log.get();
+    if (log && m_logMode == LOG_DEBUG) *log << PluginManager::Application().Report();
     {
         std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
         CGenericFactory::LogMode = m_logMode;

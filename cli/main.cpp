@@ -2,7 +2,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/PluginManager.h"
 #include "cli/Commands.h"
+#include "cli/PluginOptions.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ const char kUsage[] =
     "  compare A B          species names held by one database and not the other\n"
     "  reaction FILE EQ     balance, Gibbs energy, Kp, Kc and heat of a reaction\n"
     "  filter FILE          the species that pass phase, charge and composition conditions\n"
+    "  plugins              the plug-ins loaded and the files skipped, with the reason\n"
     "Run 'morvane-cli COMMAND --help' for the options of a command.\n";
 
 struct Command {
@@ -27,23 +30,31 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfo},         {"list", RunList},     {"eval", RunEval},
     {"convert", RunConvert},   {"export", RunExport}, {"compare", RunCompare},
-    {"reaction", RunReaction}, {"filter", RunFilter},
+    {"reaction", RunReaction}, {"filter", RunFilter}, {"plugins", RunPlugins},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    PluginOptions plugins;
+    if (!plugins.Extract(argc, argv)) return EXIT_USAGE;
     if (argc < 2) {
-        std::cerr << kUsage;
+        std::cerr << kUsage << PluginOptions::Help();
         return EXIT_USAGE;
     }
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-        std::cout << kUsage;
+        std::cout << kUsage << PluginOptions::Help();
         return EXIT_OK;
     }
     for (const Command& command : kCommands)
-        if (!std::strcmp(argv[1], command.name)) return command.run(argc - 2, argv + 2);
+        if (!std::strcmp(argv[1], command.name)) {
+            plugins.Load();
+            const int status = command.run(argc - 2, argv + 2);
+            // Every species a plug-in made is gone with the command's databases.
+            PluginManager::Application().Release();
+            return status;
+        }
     std::cerr << "morvane-cli: unknown command " << argv[1] << '\n' << kUsage;
     return EXIT_USAGE;
 }

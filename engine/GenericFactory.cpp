@@ -24,6 +24,9 @@ std::vector<FactoryClass>& Registry() {
     return registry;
 }
 
+// How many entries at the front of the registry are plug-in classes.
+std::size_t g_pluginClasses = 0;
+
 // The engine's own codes and detectors join the registry on the first object request, after
 // whatever plug-ins and species classes registered before.
 void RegisterEngineClasses() {
@@ -76,6 +79,27 @@ int CGenericFactory::RegisterClass(EstimateFunction estimate, CreateFunction cre
     return 0;
 }
 
+int CGenericFactory::RegisterPluginClass(EstimateFunction estimate, CreateFunction create,
+                                         LoadFunction load, DescribeFunction describe) {
+    if (!estimate || !create || !load || !describe) return 1001;
+    std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    auto& registry = Registry();
+    registry.insert(registry.begin() + static_cast<std::ptrdiff_t>(g_pluginClasses),
+                    {estimate, create, load, describe});
+    ++g_pluginClasses;
+    return 0;
+}
+
+void CGenericFactory::UnregisterClass(DescribeFunction describe) {
+    std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    auto& registry = Registry();
+    for (std::size_t i = registry.size(); i-- > 0;) {
+        if (registry[i].Describe != describe) continue;
+        registry.erase(registry.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < g_pluginClasses) --g_pluginClasses;
+    }
+}
+
 void CGenericFactory::RegisterError(int code, const std::string& text) {
     ErrorRegistry::Instance().Register(code, text);
 }
@@ -105,7 +129,17 @@ CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std
         candidates.clear();
         for (const FactoryClass& cls : Registry()) {
             if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
-            const int weight = cls.Estimate(in, classLog);
+            // A plug-in's estimate may throw too: the load then ends with a code instead of
+            // taking the program down.
+            int weight = 0;
+            try {
+                weight = cls.Estimate(in, classLog);
+            } catch (...) {
+                *error = ERR_USER_FUNCTION;
+                if (logging)
+                    *log << cls.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
+                return nullptr;
+            }
             if (debug) *log << "Weight reported: " << weight << '\n';
             if (weight > 0) candidates.push_back({weight, &cls});
         }

@@ -26,6 +26,13 @@ public:
     /// @brief Appends a class to the registry; 1001 (nothing registered) if any function is null.
     static int RegisterClass(EstimateFunction estimate, CreateFunction create, LoadFunction load,
                              DescribeFunction describe);
+    /// @brief Registers a plug-in's class after the plug-ins registered so far and before every
+    /// built-in class, whenever it is called; 1001 if any function is null.
+    static int RegisterPluginClass(EstimateFunction estimate, CreateFunction create,
+                                   LoadFunction load, DescribeFunction describe);
+    /// @brief Removes the classes described by @p describe, before the library that holds them
+    /// is released.
+    static void UnregisterClass(DescribeFunction describe);
     /// @brief The next object of a text stream, or null with the reason in @p error.
     static CGenericFactory* CreateObject(std::istream& in, int* error, std::ostream* log);
     /// @brief The next object of a binary stream, or null.

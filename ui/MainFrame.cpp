@@ -23,6 +23,8 @@
 #include "ui/CompareBasesDlg.h"
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
+#include "ui/PluginLoading.h"
+#include "ui/PluginsDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListView.h"
 #include "ui/StatusTipEraser.h"
@@ -151,6 +153,8 @@ void CMainFrame::CreateActions() {
 
     connect(AddAction("settings", "Settings...", "Change application options"), &QAction::triggered,
             this, &CMainFrame::OnSettings);
+    connect(AddAction("plugins", "Plugins...", "Show the plug-ins loaded"), &QAction::triggered,
+            this, &CMainFrame::OnPlugins);
     connect(AddAction("about", "&About Morvane...", ""), &QAction::triggered, this,
             &CMainFrame::OnAbout);
 
@@ -208,6 +212,7 @@ void CMainFrame::CreateMenus() {
     m_actions["statusBar"] = view->addAction("&Status Bar");
     view->addSeparator();
     view->addAction(m_actions["settings"]);
+    view->addAction(m_actions["plugins"]);
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
     graphics->addActions({m_actions["trace"], m_actions["flash"], m_actions["properties"]});
@@ -346,6 +351,14 @@ void CMainFrame::OnCompare() {
 void CMainFrame::OnSettings() {
     CSettingsDlg dialog(CMorvaneDoc::Settings(), this);
     if (dialog.exec() == QDialog::Accepted) CMorvaneDoc::SetSettings(dialog.Result());
+}
+
+void CMainFrame::OnPlugins() {
+    // Not modal: the list only informs, and nothing waits on it.
+    auto* dialog = new CPluginsDlg(PluginMessages(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
 }
 
 void CMainFrame::OnAbout() {

@@ -60,6 +60,7 @@ private:
     void OnOpen();
     void OnFind(const QString& text);
     void OnSettings();
+    void OnPlugins();
     void OnCompare();
     void OnAbout();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,

@@ -8,6 +8,7 @@
 
 #include "app/MorvaneDoc.h"
 #include "ui/MainFrame.h"
+#include "ui/PluginLoading.h"
 #include "ui/SingleInstance.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool CMorvaneApp::InitInstance(const QString& file) {
     QDir().mkpath(g_pluginsDir);
 
     m_mainFrame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+    LoadPlugins(m_mainFrame.get(), g_pluginsDir);
     connect(m_instance.get(), &SingleInstance::FileRequested, m_mainFrame.get(),
             [this](const QString& requested) {
                 if (!requested.isEmpty()) m_mainFrame->OpenFile(requested);
@@ -80,4 +82,8 @@ bool CMorvaneApp::InitInstance(const QString& file) {
 
 void CMorvaneApp::ExitInstance() {
     WriteSettings();
+    // A plug-in's code must outlive every species it made: documents and clipboard go first.
+    m_mainFrame.reset();
+    m_clipboard.Clear();
+    ReleasePlugins();
 }

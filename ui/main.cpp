@@ -16,9 +16,11 @@
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
+#include "ui/PluginsDlg.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
+#include "ui/SplashWnd.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ QImage Picture(CMainFrame& frame) {
     if (chart.isVisible()) {
         QPainter painter(&image);
         painter.drawPixmap(frame.mapFromGlobal(chart.geometry().topLeft()), chart.grab());
+    }
+    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
+        if (!dialog->isVisible()) continue;
+        // Without a window manager the dialog may stand anywhere: show it in the middle.
+        QPainter painter(&image);
+        const QPixmap picture = dialog->grab();
+        painter.drawPixmap((image.width() - picture.width()) / 2,
+                           (image.height() - picture.height()) / 2, picture);
     }
     return image;
 }
@@ -86,12 +96,28 @@ int main(int argc, char** argv) {
     parser.addOption(temperature);
     parser.addOption(reaction);
     parser.addOption(dependence);
+    QCommandLineOption nosplash("nosplash", "Start without the splash window.");
+    QCommandLineOption splashShot("splash-screenshot",
+                                  "Save a picture of the splash window to FILE once the plug-ins "
+                                  "are loaded.",
+                                  "FILE");
+    QCommandLineOption showPlugins("show-plugins", "Open the plug-in list.");
+    parser.addOption(nosplash);
+    parser.addOption(splashShot);
+    parser.addOption(showPlugins);
     parser.process(application);
+    CSplashWnd::EnableSplashScreen(!parser.isSet(nosplash) || parser.isSet(splashShot));
 
     QtUserDialogs dialogs;
     CMorvaneApp app(dialogs);
     const QStringList files = parser.positionalArguments();
     if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return 0;
+    if (parser.isSet(splashShot)) {
+        if (CSplashWnd* splash = CSplashWnd::Current())
+            splash->grab().save(parser.value(splashShot));
+        if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
+    }
+    if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
         const int index = parser.value(tab).toInt();

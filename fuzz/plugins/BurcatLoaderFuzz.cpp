@@ -1,0 +1,39 @@
+// Any text through the loading engine with the Burcat plug-in's class registered as the plug-in
+// loader registers it, and the binary image of what loaded read back: no crash, no hang.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "BurcatSpecie.h"
+#include "engine/MemoryInputStream.h"
+#include "engine/SpeciesDBEx.h"
+#include "species/GenericFactory.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool registered =
+        CGenericFactory::RegisterPluginClass(CBurcatSpecie::Estimate, CBurcatSpecie::Create,
+                                             CBurcatSpecie::Load, CBurcatSpecie::Describe) == 0;
+    if (size == 0 || !registered) return 0;
+    CGenericFactory::LogMode = data[0] % 3;
+    CGenericFactory::SkipUnrecognisedLines = (data[0] & 4) != 0;
+    MemoryInputStream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::ostringstream log;
+    CSpeciesDBEx db;
+    db.LoadFromTextStream(in, "fuzz", &log);
+    for (int i = 0; i < db.GetCount(); ++i) {
+        const CSpecie& s = *db.GetEntry(i).species;
+        double tmin, tmax;
+        s.GetTemperatureRange(tmin, tmax);
+        s.GetCpR(tmin);
+        s.GetSR(tmax);
+        s.GetCompositionText();
+    }
+    std::stringstream image;
+    db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr);
+    CSpeciesDBEx back;
+    back.LoadFromImageStream(image, "image", nullptr);
+    std::ostringstream text;
+    db.SaveToStream(text, FORMAT_THERMO_TEXT, nullptr);
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "BurcatSpecie.h"
+
+#include <memory>
+#include <new>
+
+#include "BurcatBlock.h"
+#include "species/BinaryIO.h"
+#include "species/StreamRewindGuard.h"
+#include "species/TextLine.h"
+
+namespace {
+
+// What the last successful Estimate read, for the Create that follows it; the loading engine
+// lets one load in at a time.
+BurcatBlock g_block;
+std::streampos g_end = -1;
+
+}  // namespace
+
+void CBurcatSpecie::Assign(const BurcatBlock& block) {
+    m_name = block.name;
+    m_comment = block.comment;
+    m_text = block.text;
+    m_charge = block.charge;
+    m_phase = block.phase;
+    m_tmin = block.tlow;
+    m_tmax = block.thigh;
+    m_composition = block.composition;
+    m_weight = MolecularWeight(m_composition);
+    m_low.SetCoefficients(block.lower);
+    m_high.SetCoefficients(block.upper);
+}
+
+CSpecie* CBurcatSpecie::Clone() const {
+    return new CBurcatSpecie(*this);
+}
+
+const std::string& CBurcatSpecie::GetCompositionText() const {
+    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
+    return m_compositionText;
+}
+
+void CBurcatSpecie::GetTemperatureRange(double& tmin, double& tmax) const {
+    tmin = m_tmin;
+    tmax = m_tmax;
+}
+
+bool CBurcatSpecie::Save(std::ostream& out) const {
+    if (out.fail()) return false;
+    BinaryIO::WriteByte(out, kMarker);
+    BinaryIO::WriteText(out, m_name);
+    BinaryIO::WriteText(out, m_comment);
+    BinaryIO::WriteText(out, m_text);
+    BinaryIO::WriteInt32(out, m_charge);
+    BinaryIO::WriteByte(out, static_cast<std::uint8_t>(m_phase));
+    BinaryIO::WriteDouble(out, m_tmin);
+    BinaryIO::WriteDouble(out, m_tmax);
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        BinaryIO::WriteDouble(out, m_low.Coefficients()[i]);
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        BinaryIO::WriteDouble(out, m_high.Coefficients()[i]);
+    BinaryIO::WriteComposition(out, m_composition);
+    BinaryIO::WriteByte(out, kMarker);
+    return !out.fail();
+}
+
+bool CBurcatSpecie::LoadBinary(std::istream& in) {
+    StreamRewindGuard guard(in);
+    std::uint8_t marker = 0, phase = 0;
+    std::int32_t charge = 0;
+    double low[ChemkinPolynomial::kCoefficients], high[ChemkinPolynomial::kCoefficients];
+    if (!BinaryIO::ReadByte(in, marker) || marker != kMarker || !BinaryIO::ReadText(in, m_name) ||
+        !BinaryIO::ReadText(in, m_comment) || !BinaryIO::ReadText(in, m_text) ||
+        !BinaryIO::ReadInt32(in, charge) || !BinaryIO::ReadByte(in, phase) ||
+        !BinaryIO::ReadDouble(in, m_tmin) || !BinaryIO::ReadDouble(in, m_tmax) ||
+        !BinaryIO::ReadDoubles(in, low, ChemkinPolynomial::kCoefficients) ||
+        !BinaryIO::ReadDoubles(in, high, ChemkinPolynomial::kCoefficients) ||
+        !BinaryIO::ReadComposition(in, m_composition) || !BinaryIO::ReadByte(in, marker) ||
+        marker != kMarker)
+        return false;
+    m_charge = charge;
+    m_phase = phase;
+    m_weight = MolecularWeight(m_composition);
+    m_low.SetCoefficients(low);
+    m_high.SetCoefficients(high);
+    guard.Commit();
+    return true;
+}
+
+int CBurcatSpecie::Estimate(std::istream& in, std::ostream* log) {
+    StreamRewindGuard guard(in);
+    BurcatBlock block;
+    if (!block.Read(in, log)) return 0;
+    g_end = TellBlockEnd(in);
+    g_block = std::move(block);
+    if (log) *log << "Match found.\n";
+    return kWeight;
+}
+
+CGenericFactory* CBurcatSpecie::Create(std::istream& in, int* error, std::ostream* log) {
+    try {
+        auto specie = std::make_unique<CBurcatSpecie>();
+        specie->Assign(g_block);
+        SeekBlockEnd(in, g_end);
+        if (error) *error = 0;
+        return specie.release();
+    } catch (const std::bad_alloc&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
+
+CGenericFactory* CBurcatSpecie::Load(std::istream& in, std::ostream* log) {
+    try {
+        if (!in.good() || in.peek() != kMarker) return nullptr;
+        auto specie = std::make_unique<CBurcatSpecie>();
+        if (!specie->LoadBinary(in)) {
+            if (log) *log << "Unable to read data from the stream\n";
+            return nullptr;
+        }
+        return specie.release();
+    } catch (const std::bad_alloc&) {
+        if (log) *log << "Memory allocation failed.\n";
+        return nullptr;
+    }
+}
+
+const std::string& CBurcatSpecie::Describe() {
+    static const std::string text = "Specie (Burcat's database, two intervals meeting at 1000 K)";
+    return text;
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "PluginFixture.h"
+#include "engine/SpecieFactory.h"
+#include "engine/SpeciesDBEx.h"
+#include "species/GenericFactory.h"
+
+namespace {
+
+const std::string kFixture = MORVANE_TEST_DATA_DIR "/burcat/burcat_sample.dat";
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The coefficient sets of every block of a file in Burcat's layout, read straight from their
+// columns by name (columns 1-18 of line 1, trailing blanks removed).
+struct Sets {
+    double upper[7];
+    double lower[7];
+};
+std::map<std::string, Sets> ReadSets(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::map<std::string, Sets> sets;
+    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        if (lines[i].size() < 80 || lines[i][79] != '1' || lines[i + 1].size() < 80 ||
+            lines[i + 1][79] != '2')
+            continue;
+        auto field = [&](std::size_t line, int k) {
+            return std::stod(lines[i + line].substr(15 * k, 15));
+        };
+        Sets s{{field(1, 0), field(1, 1), field(1, 2), field(1, 3), field(1, 4), field(2, 0),
+                field(2, 1)},
+               {field(2, 2), field(2, 3), field(2, 4), field(3, 0), field(3, 1), field(3, 2),
+                field(3, 3)}};
+        std::string name = lines[i].substr(0, 18);
+        name.erase(name.find_last_not_of(' ') + 1);
+        sets[name] = s;
+    }
+    return sets;
+}
+
+struct Direct {
+    const double* a;
+    double CpR(double t) const {
+        return a[0] + a[1] * t + a[2] * t * t + a[3] * t * t * t + a[4] * t * t * t * t;
+    }
+    double HRT(double t) const {
+        return a[0] + a[1] * t / 2 + a[2] * t * t / 3 + a[3] * t * t * t / 4 +
+               a[4] * t * t * t * t / 5 + a[5] / t;
+    }
+    double SR(double t) const {
+        return a[0] * std::log(t) + a[1] * t + a[2] * t * t / 2 + a[3] * t * t * t / 3 +
+               a[4] * t * t * t * t / 4 + a[6];
+    }
+};
+
+// A smart text load (free text stepped over) of @p text.
+int LoadSmart(CSpeciesDBEx& db, const std::string& text, std::ostream* log = nullptr) {
+    const bool skip = CGenericFactory::SkipUnrecognisedLines;
+    CGenericFactory::SkipUnrecognisedLines = true;
+    std::istringstream in(text);
+    const int code = db.LoadFromTextStream(in, "burcat.dat", log);
+    CGenericFactory::SkipUnrecognisedLines = skip;
+    return code;
+}
+
+const CSpecie* Named(const CSpeciesDBEx& db, const std::string& name) {
+    for (int i = 0; i < db.GetCount(); ++i)
+        if (db.GetEntry(i).species->GetName() == name) return db.GetEntry(i).species.get();
+    return nullptr;
+}
+
+// The Burcat plug-in loaded for one test, released afterwards.
+class Burcat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path library = MORVANE_BURCAT_PLUGIN;
+        ASSERT_TRUE(m_plugins.LoadPlugin(library.string(), library.parent_path().string()))
+            << (m_plugins.Skipped().empty() ? "" : m_plugins.Skipped().front().reason);
+    }
+    PluginManager m_plugins;
+};
+
+}  // namespace
+
+TEST_F(Burcat, ReadsEveryBlockOfTheFixtureWithNamesCountsAndPhases) {
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadSmart(db, ReadAll(kFixture)), 0);
+    ASSERT_EQ(db.GetCount(), 7);
+    struct Expected {
+        const char* name;
+        const char* formula;
+        int phase;
+        int charge;
+        double tmin, tmax;
+    };
+    const Expected expected[] = {
+        {"CH4   RRHO", "CH4", 0, 0, 200, 6000},       {"CH4   ANHARMONIC", "CH4", 0, 0, 200, 6000},
+        {"C2H5OH ETHANOL", "C2H6O", 0, 0, 200, 6000}, {"H2O(L)", "H2O", 1, 0, 273.15, 600},
+        {"N2+", "N2+", 0, -1, 298.15, 6000},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const CSpecie* s = Named(db, e.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(DescribeSpecie(*s), "Specie (plug-in class)");
+        EXPECT_EQ(s->GetPhase(), e.phase);
+        EXPECT_EQ(s->GetCharge(), e.charge);
+        double tmin = 0, tmax = 0;
+        s->GetTemperatureRange(tmin, tmax);
+        EXPECT_DOUBLE_EQ(tmin, e.tmin);
+        EXPECT_DOUBLE_EQ(tmax, e.tmax);
+    }
+    EXPECT_EQ(Named(db, "CH4   RRHO")->GetComposition()->size(), 2u);
+    EXPECT_NEAR(Named(db, "CH4   RRHO")->GetWeight(), 16.043, 1e-3);
+    EXPECT_EQ(Named(db, "CH4   RRHO")->GetComment(), "T08/11");
+    // The record's text is the block as written, H(298)/R of line 4 included.
+    const std::string& text = Named(db, "H2O")->GetText();
+    EXPECT_EQ(text.substr(0, 18), "H2O               ");
+    EXPECT_EQ(text.substr(text.size() - 20), "-9.89765848E+03    4");
+}
+
+TEST_F(Burcat, ValuesAgreeWithTheCoefficientsMeetingAt1000K) {
+    const std::string text = ReadAll(kFixture);
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadSmart(db, text), 0);
+    const auto sets = ReadSets(text);
+    ASSERT_EQ(sets.size(), 7u);
+    for (const auto& [name, set] : sets) {
+        SCOPED_TRACE(name);
+        const CSpecie* s = Named(db, name);
+        ASSERT_NE(s, nullptr);
+        const Direct lower{set.lower}, upper{set.upper};
+        for (double t : {250.0, 298.15, 600.0, 999.99, 1000.0, 1500.0, 4000.0}) {
+            const Direct& d = t < 1000.0 ? lower : upper;
+            EXPECT_NEAR(s->GetCpR(t), d.CpR(t), 1e-12 * std::fabs(d.CpR(t)) + 1e-14) << t;
+            EXPECT_NEAR(s->GetHRT(t), d.HRT(t), 1e-11 * std::fabs(d.HRT(t)) + 1e-14) << t;
+            EXPECT_NEAR(s->GetSR(t), d.SR(t), 1e-12 * std::fabs(d.SR(t)) + 1e-14) << t;
+        }
+    }
+}
+
+TEST_F(Burcat, BinaryImageKeepsTheRecords) {
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadSmart(db, ReadAll(kFixture)), 0);
+    std::stringstream image;
+    ASSERT_EQ(db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
+    CSpeciesDBEx back;
+    ASSERT_EQ(back.LoadFromImageStream(image, "image", nullptr), 0);
+    ASSERT_EQ(back.GetCount(), db.GetCount());
+    for (int i = 0; i < db.GetCount(); ++i) {
+        const CSpecie& a = *db.GetEntry(i).species;
+        const CSpecie& b = *back.GetEntry(i).species;
+        EXPECT_EQ(a.GetName(), b.GetName());
+        EXPECT_EQ(a.GetText(), b.GetText());
+        EXPECT_EQ(a.GetCompositionText(), b.GetCompositionText());
+        for (double t : {300.0, 1000.0, 3000.0}) EXPECT_EQ(a.GetSR(t), b.GetSR(t));
+    }
+}
+
+TEST_F(Burcat, TellsItsBlocksFromChemkinBlocks) {
+    // A Chemkin-II block whose common temperature equals its molecular weight: C83H1 weighs
+    // 998.0 g/mol. Its counts carry no point, so it stays Chemkin's.
+    const std::string chemkin =
+        "BIGPAH            T 1/99C  83H   1          G   300.000  5000.000  998.00      1\n"
+        "+1.80000000E+00+9.50000000E-03-3.30000000E-06+5.20000000E-10-3.00000000E-14    2\n"
+        "-1.07060000E+04+1.55000000E+01+4.20000000E+00-3.00000000E-03+3.00000000E-05    3\n"
+        "-2.50000000E-08+7.00000000E-12-1.02000000E+04-9.70000000E-01                   4\n";
+    const std::string burcatLine1 =
+        "CH4 TEST          T 1/99C  1.H  4.          G   200.000  6000.000     16.04300 1\n";
+    const std::string rest = chemkin.substr(chemkin.find('\n') + 1);
+    struct Case {
+        std::string block;
+        const char* verdict;  // in the plug-in's Debug lines
+        const char* describe;
+    };
+    const Case cases[] = {
+        {chemkin, "No match: Element counts carry no decimal point.",
+         "Specie (Chemkin-II with two temperature intervals)"},
+        {burcatLine1 + rest, "Match found.", "Specie (plug-in class)"},
+        {"CH4 TEST          T 1/99C  1.H  4.          G   200.000  6000.000     17.00000 1\n" +
+             rest,
+         "No match: Columns 66-79 do not hold the molecular weight of the composition.", ""},
+        {"CH4 TEST          T 1/99C 1.5H  4.          G   200.000  6000.000     16.04300 1\n" +
+             rest,
+         "No match: Element count is not a whole number.", ""},
+    };
+    const int mode = CGenericFactory::LogMode;
+    CGenericFactory::LogMode = LOG_DEBUG;
+    for (const Case& c : cases) {
+        std::istringstream in(c.block);
+        std::ostringstream log;
+        int error = 0;
+        std::unique_ptr<CSpecie> s(CreateSpecie(in, &error, &log));
+        EXPECT_NE(log.str().find(c.verdict), std::string::npos) << log.str();
+        if (*c.describe) {
+            ASSERT_NE(s, nullptr) << error;
+            EXPECT_EQ(DescribeSpecie(*s), c.describe);
+        }
+    }
+    CGenericFactory::LogMode = mode;
+}
+
+TEST(BurcatPlugin, AChemkinFileLoadsTheSameWithAndWithoutIt) {
+    const std::string text = ReadAll(MORVANE_SAMPLES_DIR "/demo.dat");
+    const int mode = CGenericFactory::LogMode;
+    CGenericFactory::LogMode = LOG_NORMAL;
+    auto load = [&](CSpeciesDBEx& db, std::string& log) {
+        std::istringstream in(text);
+        std::ostringstream trace;
+        const int code = db.LoadFromTextStream(in, "demo.dat", &trace);
+        log = trace.str();
+        return code;
+    };
+    CSpeciesDBEx without, with;
+    std::string logWithout, logWith;
+    const int codeWithout = load(without, logWithout);
+    PluginManager plugins;
+    const fs::path library = MORVANE_BURCAT_PLUGIN;
+    ASSERT_TRUE(plugins.LoadPlugin(library.string(), library.parent_path().string()));
+    EXPECT_EQ(load(with, logWith), codeWithout);
+    CGenericFactory::LogMode = mode;
+
+    EXPECT_EQ(logWith, logWithout);
+    ASSERT_EQ(with.GetCount(), without.GetCount());
+    ASSERT_GT(with.GetCount(), 0);
+    for (int i = 0; i < with.GetCount(); ++i) {
+        const CSpecie& a = *without.GetEntry(i).species;
+        const CSpecie& b = *with.GetEntry(i).species;
+        EXPECT_EQ(a.GetName(), b.GetName());
+        EXPECT_EQ(DescribeSpecie(a), DescribeSpecie(b));
+        EXPECT_EQ(a.GetText(), b.GetText());
+        for (double t : {300.0, 1000.0, 2500.0}) {
+            EXPECT_EQ(a.GetCpR(t), b.GetCpR(t));
+            EXPECT_EQ(a.GetHRT(t), b.GetHRT(t));
+            EXPECT_EQ(a.GetSR(t), b.GetSR(t));
+        }
+    }
+}
