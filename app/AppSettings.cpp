@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+#include <algorithm>
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -27,6 +29,7 @@ void AppSettings::Read() {
     document.colorsDir =
         settings.value("ColorsDir", DataFolder() + "/Colors").toString().toStdString();
     document.dataDir = DataFolder().toStdString();
+    document.maxPlotSpecies = std::max(1, settings.value("MaxPlotSpecies", 200).toInt());
     g_pluginsDir = settings.value("PluginsDir", DataFolder() + "/Plugins").toString();
     CMorvaneDoc::SetSettings(document);
 }
@@ -40,4 +43,5 @@ void AppSettings::Write() {
     settings.setValue("ShowWindowMode", document.showWindowMode);
     settings.setValue("PluginsDir", g_pluginsDir);
     settings.setValue("ColorsDir", QString::fromStdString(document.colorsDir));
+    settings.setValue("MaxPlotSpecies", document.maxPlotSpecies);
 }

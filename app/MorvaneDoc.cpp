@@ -416,6 +416,7 @@ void CMorvaneDoc::ReleaseSelection() {
     std::vector<const SpeciesEntry*> selected;
     selected.reserve(m_selection.size());
     for (const auto& [identifier, entry] : m_selection) selected.push_back(entry);
+    SelectionBatch batch(*this);
     for (const SpeciesEntry* entry : selected) DeselectSpecies(*entry);
 }
 
@@ -434,6 +435,14 @@ void CMorvaneDoc::DeselectSpecies(const SpeciesEntry& entry) {
     hint.code = HINT_SPECIE_DESELECTED;
     hint.entry = &entry;
     UpdateAllViews(hint);
+}
+
+CMorvaneDoc::SelectionBatch::SelectionBatch(CMorvaneDoc& document) : m_document(document) {
+    if (m_document.m_batchDepth++ == 0) emit m_document.SelectionBatchStarted();
+}
+
+CMorvaneDoc::SelectionBatch::~SelectionBatch() {
+    if (--m_document.m_batchDepth == 0) emit m_document.SelectionBatchEnded();
 }
 
 void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, bool notify) {

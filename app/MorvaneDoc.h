@@ -84,6 +84,21 @@ public:
     bool PasteSpecies(const CSpeciesDBEx& clipboard);
     /// @brief Gives the species its colour (0x00BBGGRR) and sends HINT_SPECIE_COLOR.
     bool SetSpeciesColour(const SpeciesEntry& entry, std::uint32_t colour);
+
+    /// @brief Brackets many selection changes, so that views may gather them and draw once
+    /// when the bracket closes (SelectionBatchEnded). Brackets may nest; the outermost counts.
+    class SelectionBatch {
+    public:
+        explicit SelectionBatch(CMorvaneDoc& document);
+        ~SelectionBatch();
+        SelectionBatch(const SelectionBatch&) = delete;
+        SelectionBatch& operator=(const SelectionBatch&) = delete;
+
+    private:
+        CMorvaneDoc& m_document;
+    };
+    /// @brief True inside a SelectionBatch.
+    bool InSelectionBatch() const { return m_batchDepth > 0; }
     /// @brief Sets the current temperature (298.15 K for exactly 0) and, with @p notify, tells
     /// the views: HINT_TEMPERATURE in trace mode, HINT_FLASH in flash mode.
     void SetCurrentTemperature(double t, const CSpecie* identifier, bool notify);
@@ -118,6 +133,10 @@ signals:
     void LoadFinished();
     /// @brief From the load thread, as its last act; queued to FinishLoad.
     void LoadThreadEnded();
+    /// @brief Many selection changes follow, up to SelectionBatchEnded.
+    void SelectionBatchStarted();
+    /// @brief The selection changes announced by SelectionBatchStarted are all sent.
+    void SelectionBatchEnded();
 
 private:
     void LoadThread(std::string path);
@@ -155,6 +174,7 @@ private:
     std::mutex m_pendingMutex;
     std::shared_ptr<PendingAnswer> m_pending;
     int m_loaded = 0;
+    int m_batchDepth = 0;
     ExportSettings m_exportSettings;
 };
 

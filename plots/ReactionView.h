@@ -81,6 +81,7 @@ private:
     void OnLabelEdited(QTreeWidgetItem* item, int column, bool reagent);
     void RemoveSelectedRow(QTreeWidget& list, bool reagent);
     void UpdateCommands();
+    void ShowRangeMessage(const QString& text);
 
     CMorvaneDoc& m_document;
     REACTION m_reaction;

@@ -11,7 +11,8 @@ class QWidget;
 /// The viewer shows real dialogs; tests put in answers, so that nothing ever waits for a person.
 class IUserDialogs {
 public:
-    enum Icon { Information, Warning, Critical };
+    /// @brief Program shows the program's own icon.
+    enum Icon { Information, Warning, Critical, Program };
     enum Answer { Abort, Retry, Ignore };
 
     virtual ~IUserDialogs() = default;

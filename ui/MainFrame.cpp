@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
@@ -29,11 +31,19 @@
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
+#include "ui/StatusTipEraser.h"
 #include "ui/UiPrompter.h"
 
 namespace {
+
 const char kOpenFilter[] = "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb);;All files (*)";
+
+// The desktop theme's icon of that standard name; the program's own where the theme has none.
+QIcon ThemeIcon(const QString& name) {
+    return QIcon::fromTheme(name, QIcon(":/icons/" + name + ".svg"));
 }
+
+}  // namespace
 
 CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_clipboard(clipboard) {
@@ -97,20 +107,26 @@ void CMainFrame::ConnectToList(QAction* action, Command command) {
 void CMainFrame::CreateActions() {
     const QStyle* s = style();
     m_newAction = AddAction("new", "&New", "Create a new database", {QKeySequence::New});
-    m_newAction->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    m_newAction->setIcon(ThemeIcon("document-new"));
     connect(m_newAction, &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
     m_openAction = AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open});
-    m_openAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    m_openAction->setIcon(ThemeIcon("document-open"));
     connect(m_openAction, &QAction::triggered, this, &CMainFrame::OnOpen);
     m_reloadAction = AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5});
-    m_reloadAction->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+    m_reloadAction->setIcon(ThemeIcon("view-refresh"));
     connect(m_reloadAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().OnReload();
     });
-    m_closeAction = AddAction("close", "&Close", "Close the active database");
-    connect(m_closeAction, &QAction::triggered, m_mdi, &QMdiArea::closeActiveSubWindow);
+    m_closeAction =
+        AddAction("close", "&Close", "Close the active database", {QKeySequence("Ctrl+F4")});
+    connect(m_closeAction, &QAction::triggered, this, [this] {
+        // The current window, also while the main window itself is not the active one.
+        QMdiSubWindow* window = m_mdi->activeSubWindow();
+        if (!window) window = m_mdi->currentSubWindow();
+        if (window) window->close();
+    });
     m_saveAsAction = AddAction("saveAs", "Save as...", "Save database");
-    m_saveAsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    m_saveAsAction->setIcon(ThemeIcon("document-save-as"));
     connect(m_saveAsAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild())
             child->Document().OnSaveDatabase(child->SpeciesList().RowOrdinals());
@@ -159,7 +175,7 @@ void CMainFrame::CreateActions() {
     connect(m_propertiesAction, &QAction::triggered, this, [this] {
         CChildFrame* child = ActiveChild();
         CGraphView* plot = child ? child->ActivePlot() : nullptr;
-        if (plot && plot->Chart()) plot->Chart()->RunPropertiesDialog();
+        if (plot) plot->RunProperties();
     });
     connect(m_traceAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
@@ -263,11 +279,10 @@ void CMainFrame::CreateToolBar() {
     bar->setIconSize(QSize(24, 24));
     bar->addActions({m_newAction, m_openAction, m_saveAsAction, m_reloadAction});
     bar->addSeparator();
-    const QStyle* s = style();
-    m_cutAction->setIcon(s->standardIcon(QStyle::SP_DialogDiscardButton));
-    m_copyAction->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_pasteAction->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
-    m_deleteAction->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    m_cutAction->setIcon(ThemeIcon("edit-cut"));
+    m_copyAction->setIcon(ThemeIcon("edit-copy"));
+    m_pasteAction->setIcon(ThemeIcon("edit-paste"));
+    m_deleteAction->setIcon(ThemeIcon("edit-delete"));
     bar->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
     bar->addSeparator();
     bar->addActions({m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction,
@@ -279,6 +294,9 @@ void CMainFrame::CreateToolBar() {
     bar->addSeparator();
     bar->addActions({m_flashAction, m_traceAction});
     connect(m_find, &CFindCtrl::FindRequest, this, &CMainFrame::OnFind);
+    auto* eraser = new StatusTipEraser(bar);
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        button->installEventFilter(eraser);
     connect(m_toolbarAction, &QAction::toggled, bar, &QWidget::setVisible);
 }
 
@@ -361,6 +379,12 @@ void CMainFrame::AddChild(CChildFrame* child) {
     commands.namesList = m_namesListAction;
     child->SpeciesList().SetPopupCommands(commands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
+    // The window's own menu answers Ctrl+F4 only while it sits in the menu bar (maximized); the
+    // main window's Close answers it always, and alone.
+    for (QAction* action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(QKeySequence("Ctrl+F4")) > 0) action->setShortcuts(keys);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     UpdateTitles(&child->Document());
     window->showMaximized();
@@ -464,7 +488,7 @@ void CMainFrame::OnAbout() {
     m_dialogs.Message(this, "About Morvane",
                       "Morvane v." MORVANE_VERSION
                       "\n\nA viewer for thermodynamic databases of chemical species.",
-                      IUserDialogs::Information);
+                      IUserDialogs::Program);
 }
 
 void CMainFrame::BringToFront() {

@@ -1,5 +1,6 @@
 #include "ui/QtUserDialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,8 +11,12 @@
 void QtUserDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
                             Icon icon) {
     const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                       QMessageBox::Critical};
+                                       QMessageBox::Critical, QMessageBox::NoIcon};
     QMessageBox box(icons[icon], caption, text, QMessageBox::Ok, parent);
+    if (icon == Program) {
+        const QIcon program = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
+        box.setIconPixmap(program.pixmap(64, 64));
+    }
     QPointer<QMessageBox> outer = m_box;
     m_box = &box;
     box.exec();

@@ -3,7 +3,9 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 
+#include <algorithm>
 #include <set>
 
 #include "app/MorvaneDoc.h"
@@ -17,8 +19,14 @@
 #include "ui/SpecieListModel.h"
 
 namespace {
+
 const int kWidths[SpecieListModel::kColumns] = {80, 60, 60, 95, 50, 47, 75, 120, 200};
-}
+// Texts each column shows whole: common names, the widest temperatures and phase word.
+const char* const kWidestTexts[SpecieListModel::kColumns] = {
+    "C8H18,isooctane", "20000.00", "20000.00", "-12345.67", "Condensed", "-2",
+    "C 10H 22O 2",     "",         ""};
+
+}  // namespace
 
 CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
                                  IUserDialogs& dialogs, QWidget* parent)
@@ -40,7 +48,16 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     verticalHeader()->setDefaultSectionSize(SpecieListDelegate::kRowHeight);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < SpecieListModel::kColumns; ++c) setColumnWidth(c, kWidths[c]);
+    // Room for the header (and its sort mark) and the widest common text, at the font in use.
+    const QFontMetrics body(font());
+    const QFontMetrics head(horizontalHeader()->font());
+    const int margin = 2 * body.horizontalAdvance(' ') + 6;
+    for (int c = 0; c < SpecieListModel::kColumns; ++c) {
+        const QString header = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int swatch = c == 0 ? SpecieListDelegate::kRowHeight : 0;
+        setColumnWidth(c, std::max({kWidths[c], head.horizontalAdvance(header) + margin + 16,
+                                    body.horizontalAdvance(kWidestTexts[c]) + margin + swatch}));
+    }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSpecieListView::SortByColumn);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
@@ -125,20 +142,29 @@ void CSpecieListView::Refill() {
     m_document.ReleaseSelection();
 }
 
+namespace {
+
+// The rows of a selection in increasing order, each once, without visiting every cell.
+std::vector<int> SelectedRowsOf(const QItemSelection& selection) {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selection)
+        if (range.left() == 0)
+            for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+}  // namespace
+
 void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
                                          const QItemSelection& deselected) {
     if (m_refilling) return;
-    for (const QModelIndex& index : deselected.indexes())
-        if (index.column() == 0)
-            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
-                m_document.DeselectSpecies(*entry);
-    QModelIndexList added = selected.indexes();
-    std::sort(added.begin(), added.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    for (const QModelIndex& index : added)
-        if (index.column() == 0)
-            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
-                m_document.SelectSpecies(*entry);
+    CMorvaneDoc::SelectionBatch batch(m_document);
+    for (int row : SelectedRowsOf(deselected))
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.DeselectSpecies(*entry);
+    for (int row : SelectedRowsOf(selected))
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.SelectSpecies(*entry);
 }
 
 void CSpecieListView::SortByColumn(int column) {
@@ -288,10 +314,23 @@ bool CSpecieListView::RunExport(const ExportSettings& settings) {
     }
     std::string error;
     if (SpeciesExport::ExportSpecies(settings, m_document.GetDatabase(), rows, &error)) return true;
-    if (!error.empty())
-        m_dialogs.Message(this, "Data export", QString::fromStdString(error),
-                          IUserDialogs::Warning);
+    if (!error.empty()) {
+        QString text = QString::fromStdString(error);
+        if (text.startsWith("cannot write"))
+            text += ".\nChoose a target you may write to in the export dialog.";
+        m_dialogs.Message(this, "Export data", text, IUserDialogs::Warning);
+    }
     return false;
+}
+
+void CSpecieListView::mousePressEvent(QMouseEvent* event) {
+    // The right button only opens the pop-up menu, over the selection as it stands.
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {

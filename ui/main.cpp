@@ -19,6 +19,7 @@
 #include "ui/FilterDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
+#include "ui/Pictures.h"
 #include "ui/PluginsDlg.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/SpecieListModel.h"
@@ -71,8 +72,7 @@ QImage Picture(CMainFrame& frame) {
 
 int main(int argc, char** argv) {
     ProcessHeap::PreferHugePages();
-    // The resources live in a static library, whose registration the linker would drop.
-    Q_INIT_RESOURCE(morvane);
+    EnsurePictures();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("Morvane");

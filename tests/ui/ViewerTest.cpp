@@ -200,7 +200,7 @@ TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
     settings.step = 0;
     EXPECT_FALSE(List().RunExport(settings));
     ASSERT_FALSE(m_dialogs.shown.isEmpty());
-    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Data export: "))
+    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Export data: "))
         << m_dialogs.shown.last().toStdString();
 }
 
@@ -254,6 +254,7 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     changed.autoShowDebugWindow = 0;
     changed.showWindowMode = 0;
     changed.colorsDir = "/tmp/morvane-colours";
+    changed.maxPlotSpecies = 50;
     CMorvaneDoc::SetSettings(changed);
     AppSettings::Write();
     CMorvaneDoc::SetSettings(DocumentSettings());
@@ -263,6 +264,7 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     EXPECT_EQ(back.autoShowDebugWindow, 0);
     EXPECT_EQ(back.showWindowMode, 0);
     EXPECT_EQ(back.colorsDir, "/tmp/morvane-colours");
+    EXPECT_EQ(back.maxPlotSpecies, 50);
     EXPECT_EQ(QSettings().value("Settings/LogMode").toInt(), 2);
     QSettings().remove("Settings");
 }
