@@ -14,4 +14,6 @@ struct DocumentSettings {
     std::string colorsDir;
     /// Per-user data folder that receives the THERMO copies of text-loaded files.
     std::string dataDir;
+    /// The most selected species each plot draws; the values view always shows them all.
+    int maxPlotSpecies = 200;
 };

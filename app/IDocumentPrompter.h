@@ -13,8 +13,9 @@ struct SaveRequest {
 
 /// @brief Every question and notice of a document's load and save.
 ///
-/// The load asks from its own thread; the viewer answers with real dialogs on the user-interface
-/// thread while the load thread waits, and tests answer directly.
+/// Called on the user-interface thread only: the document carries the questions of its load
+/// thread over and lets that thread wait for the answer. The viewer answers with real dialogs,
+/// tests directly.
 class IDocumentPrompter {
 public:
     enum LoadErrorAnswer : int { ANSWER_ABORT, ANSWER_RETRY, ANSWER_IGNORE };
@@ -31,4 +32,6 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& caption, Icon icon) = 0;
     /// @brief The save dialog; false when cancelled.
     virtual bool AskSaveTarget(SaveRequest& request) = 0;
+    /// @brief Closes the question box now shown, if any: its load was given up.
+    virtual void CancelQuestion() {}
 };

@@ -1,15 +1,15 @@
 #include "app/MorvaneDoc.h"
+#include "engine/DatabaseCodes.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "app/PluginManager.h"
-#include "engine/MemoryInputStream.h"
+#include "engine/DatabaseFileLoader.h"
+#include "engine/EngineCodes.h"
 #include "engine/SpeciesColourFile.h"
-#include "engine/yaml/CanteraYamlReader.h"
 #include "species/GenericFactory.h"
 
 namespace {
@@ -18,7 +18,6 @@ const char kPleaseWait[] = "Please wait while database is being loaded...";
 const char kSmartLoading[] = "Smart loading...";
 const char kSeparator[] = "\n---------------------------------------------------------------\n";
 const char kWarningCaption[] = "Warning";
-constexpr int kWarningCode = 1007;
 
 std::mutex g_settingsMutex;
 DocumentSettings g_settings;
@@ -40,11 +39,58 @@ const std::uint32_t CMorvaneDoc::kPalette[18] = {
     0x8B008B, 0xFF8C00, 0x9932CC, 0x8D0000, 0xE9967A, 0x8FBC8F, 0x483D8B, 0x000000, 0x000000,
 };
 
+struct CMorvaneDoc::PendingAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    int answer = 0;
+
+    bool IsDone() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+    void Give(int value) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (done) return;
+            done = true;
+            answer = value;
+        }
+        answered.notify_all();
+    }
+    int Wait() {
+        std::unique_lock<std::mutex> lock(mutex);
+        answered.wait(lock, [this] { return done; });
+        return answer;
+    }
+};
+
 CMorvaneDoc::CMorvaneDoc(IDocumentPrompter& prompter, QObject* parent)
-    : QObject(parent), m_prompter(prompter) {}
+    : QObject(parent), m_prompter(prompter) {
+    connect(this, &CMorvaneDoc::LoadThreadEnded, this, &CMorvaneDoc::FinishLoad,
+            Qt::QueuedConnection);
+}
 
 CMorvaneDoc::~CMorvaneDoc() {
+    CancelLoad();
     if (m_loadThread.joinable()) m_loadThread.join();
+}
+
+void CMorvaneDoc::CancelLoad() {
+    if (!IsLoading() || m_cancelled) return;
+    std::shared_ptr<PendingAnswer> pending;
+    {
+        // Under the lock, so that the load thread either sees the flag before it asks or has
+        // left its question here to be answered.
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_cancelled = true;
+        pending = m_pending;
+    }
+    if (pending) {
+        pending->Give(IDocumentPrompter::ANSWER_ABORT);
+        m_prompter.CancelQuestion();
+    }
+    m_prompter.HideProgress();
 }
 
 void CMorvaneDoc::SetSettings(const DocumentSettings& settings) {
@@ -75,25 +121,8 @@ void CMorvaneDoc::DeleteContents() {
     UpdateAllViews(hint);
 }
 
-bool CMorvaneDoc::IsLoading() const {
-    return m_loadThread.joinable() && !m_threadDone;
-}
-
-void CMorvaneDoc::JoinFinishedLoad() {
-    if (m_loadThread.joinable() && m_threadDone) m_loadThread.join();
-}
-
-bool CMorvaneDoc::IsLoaded() {
-    if (m_loadThread.joinable() && m_threadDone) {
-        JoinFinishedLoad();
-        m_loaded = 1;
-    }
-    return m_loaded != 0;
-}
-
 bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     if (IsLoading()) return false;
-    JoinFinishedLoad();
     if (!std::ifstream(path, std::ios::binary)) {
         m_prompter.ShowMessage("Cannot open " + path + ": " + std::strerror(errno) + ".", "Morvane",
                                IDocumentPrompter::ICON_ERROR);
@@ -103,9 +132,8 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     m_loaded = 0;
     ChangeSelectionMode(m_selectionMode);
     m_path = path;
-    m_threadDone = false;
+    m_cancelled = false;
     m_loadThread = std::thread(&CMorvaneDoc::LoadThread, this, path);
-    emit LoadStarted();
     m_title = std::filesystem::path(path).filename().string().substr(0, 260);
     ChangeSelectionMode(1);
     return true;
@@ -115,25 +143,81 @@ bool CMorvaneDoc::OnReload() {
     return OnOpenDocument(m_database.GetSource());
 }
 
+void CMorvaneDoc::PostProgress(const std::string& text) {
+    if (m_cancelled) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            // A wait window asked for before the load was given up must not come back after.
+            if (m_cancelled) return;
+            if (text.empty())
+                m_prompter.HideProgress();
+            else
+                m_prompter.ShowProgress(text);
+        },
+        Qt::QueuedConnection);
+}
+
+int CMorvaneDoc::AskAndWait(std::function<int(IDocumentPrompter&)> ask, int cancelled) {
+    auto pending = std::make_shared<PendingAnswer>();
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        if (m_cancelled) return cancelled;
+        m_pending = pending;
+    }
+    // The document may go while the question is shown (its window closed meanwhile): the
+    // answer goes to the shared record, never through the document.
+    IDocumentPrompter& prompter = m_prompter;
+    QMetaObject::invokeMethod(
+        this,
+        [pending, ask, &prompter] {
+            if (pending->IsDone()) return;
+            pending->Give(ask(prompter));
+        },
+        Qt::QueuedConnection);
+    const int answer = pending->Wait();
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pending.reset();
+    }
+    return m_cancelled ? cancelled : answer;
+}
+
 void CMorvaneDoc::LoadThread(std::string path) {
-    m_prompter.ShowProgress(kPleaseWait);
+    PostProgress(kPleaseWait);
     LoadDatabase(path, false);
-    m_prompter.ShowProgress(kPleaseWait);
-    PrepareSideFiles();
-    m_prompter.ShowProgress(kPleaseWait);
-    InitSpeciesColours();
-    m_prompter.HideProgress();
-    m_threadDone = true;
+    if (!m_cancelled) {
+        PostProgress(kPleaseWait);
+        PrepareSideFiles();
+        PostProgress(kPleaseWait);
+        InitSpeciesColours();
+    }
+    PostProgress(std::string());
+    emit LoadThreadEnded();
+}
+
+void CMorvaneDoc::FinishLoad() {
+    if (m_loadThread.joinable()) m_loadThread.join();
+    m_loaded = 1;
+    PlotHint hint;
+    hint.code = HINT_LOAD_FINISHED;
+    UpdateAllViews(hint);
+    emit LoadFinished();
 }
 
 int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     const DocumentSettings settings = Settings();
     m_log.clear();
     m_log << "Opening file : " << path << "...";
-    if (!std::filesystem::exists(path)) {
+    // The file is read once; a retry in smart mode loads the same bytes again.
+    DatabaseFileLoader file;
+    if (smart && m_sourceBytes) {
+        file.SetBytes(m_sourceBytes, path);
+    } else if (!std::filesystem::exists(path) || file.ReadFile(path) != 0) {
         m_log << "FAILED!\n" << kSeparator;
         return 0;
     }
+    m_sourceBytes = file.Bytes();
     m_log << "OK!\n" << kSeparator;
     // What the start-up scan loaded and skipped, and why: in Debug mode only.
     if (const std::string& plugins = PluginManager::Application().Report();
@@ -141,43 +225,43 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         m_log << plugins << kSeparator;
     m_log << "Try loading as binary image...\n";
 
-    int err;
-    std::string yamlError;
-    bool yaml = false;
-    {
-        // Log level and smart loading are the engine's process-wide state: set them inside the
-        // lock, so that another document's load cannot change them half-way.
-        std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-        CGenericFactory::LogMode = settings.logMode;
-        m_loadedAsText = 0;
-        err = m_database.LoadFromImage(path, &m_log);
-        if (err != 0) yaml = LoadCanteraYaml(path, err, yamlError);
-        if (err != 0 && !yaml) {
-            m_log << "FAILED!\n" << kSeparator << "Try reading data as ASCII stream...\n";
-            m_loadedAsText = 1;
-            CGenericFactory::SkipUnrecognisedLines = smart;
-            err = m_database.LoadFromText(path, &m_log);
-            CGenericFactory::SkipUnrecognisedLines = false;
-        }
-    }
+    DatabaseLoadOptions options;
+    options.logMode = settings.logMode;
+    options.smart = smart;
+    options.log = &m_log;
+    options.beforeText = [this] {
+        m_log << "FAILED!\n" << kSeparator << "Try reading data as ASCII stream...\n";
+    };
+    const int err = file.Load(m_database, options);
+    m_loadedAsText = file.LoadedAsText() ? 1 : 0;
 
     if (err == 0) {
         m_log << kSeparator << "Loading is complete\n"
               << "Species readed from data base: " << m_database.GetCount() << '\n';
-    } else if (err == kWarningCode) {
+    } else if (err == ERR_WARNING) {
         const std::string text =
             "At least one warning detected while loading species database.\nSpecie list could be "
             "incomplete. See log file for details.";
         m_log << text;
-        m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
-    } else if (yaml) {
-        // The text engine cannot read such a file either: there is no smart loading to offer.
+        AskAndWait(
+            [text](IDocumentPrompter& prompter) {
+                prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
+                return 0;
+            },
+            0);
+    } else if (!file.Detail().empty()) {
+        // A format that told where its bytes are refused: a smart load would read them the same.
         const std::string text =
             "The following error has occured while processing data file:\n\t " +
-            CGenericFactory::GetErrorText(err) + ":\n\t " + yamlError + '\n';
+            CGenericFactory::GetErrorText(err) + ":\n\t " + file.Detail() + '\n';
         m_log << text;
-        m_prompter.HideProgress();
-        m_prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
+        PostProgress(std::string());
+        AskAndWait(
+            [text](IDocumentPrompter& prompter) {
+                prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
+                return 0;
+            },
+            0);
     } else {
         const std::string text =
             "The following error has occured while processing data file:\n\t " +
@@ -185,32 +269,26 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
             "\nSpecie list could be incomplete.\nDo you wish to try smart "
             "loading regime?\n";
         m_log << text;
-        m_prompter.HideProgress();
-        switch (m_prompter.AskLoadError(text)) {
-            case IDocumentPrompter::ANSWER_ABORT:
-                m_database.Clear();
-                return err;
+        PostProgress(std::string());
+        const int answer =
+            AskAndWait([text](IDocumentPrompter& prompter) { return prompter.AskLoadError(text); },
+                       IDocumentPrompter::ANSWER_ABORT);
+        switch (answer) {
             case IDocumentPrompter::ANSWER_RETRY:
-                m_prompter.ShowProgress(kSmartLoading);
+                PostProgress(kSmartLoading);
                 return LoadDatabase(path, true);
             case IDocumentPrompter::ANSWER_IGNORE:
-                m_prompter.ShowProgress(kSmartLoading);
+                PostProgress(kSmartLoading);
                 break;
+            default:
+                m_database.Clear();
+                return err;
         }
     }
 
     m_textCopy = path;
     if (settings.autoShowDebugWindow) m_showLog = settings.showWindowMode == 0 || err != 0;
     return err;
-}
-
-bool CMorvaneDoc::LoadCanteraYaml(const std::string& path, int& err, std::string& detail) {
-    std::string data;
-    if (!MemoryInputStream::ReadFile(path, data) || !CanteraYamlReader::Recognises(data))
-        return false;
-    m_log << "FAILED!\n" << kSeparator << "Try reading data as Cantera YAML...\n";
-    err = m_database.LoadFromYamlText(data, path, &m_log, &detail);
-    return true;
 }
 
 void CMorvaneDoc::PrepareSideFiles() {
@@ -246,7 +324,6 @@ void CMorvaneDoc::InitSpeciesColours() {
 
 void CMorvaneDoc::OnCloseDocument() {
     if (IsLoading() || m_colourFile.empty()) return;
-    JoinFinishedLoad();
     std::vector<std::pair<std::string, std::uint32_t>> records;
     records.reserve(static_cast<std::size_t>(m_database.GetCount()));
     for (int i = 0; i < m_database.GetCount(); ++i) {
@@ -288,17 +365,22 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     }
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
-    // Species the format cannot hold are named here; the error texts are said below.
-    std::ostringstream notWritten;
-    const int code = toSave->SaveToFile(request.path, format, &notWritten);
+    std::ostringstream log;
+    const int code = toSave->SaveToFile(request.path, format, &log);
+    if (code == DB_SPECIE_NOT_SAVED) {
+        m_prompter.ShowMessage(log.str() + "The other species were saved in " + request.path + ".",
+                               "Save database", IDocumentPrompter::ICON_WARNING);
+        return false;
+    }
     if (code != 0) {
         m_prompter.ShowMessage(
             "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),
             "Save database", IDocumentPrompter::ICON_ERROR);
         return false;
     }
-    if (!notWritten.str().empty())
-        m_prompter.ShowMessage(notWritten.str(), "Save database", IDocumentPrompter::ICON_WARNING);
+    // The Cantera YAML writer names the species it had no thermo model for.
+    if (!log.str().empty())
+        m_prompter.ShowMessage(log.str(), "Save database", IDocumentPrompter::ICON_WARNING);
     // A YAML file keeps less than the records hold (phase, codes): the document keeps showing
     // its own species, as after an export.
     if (format != FORMAT_CHEMKIN_INPUT && format != FORMAT_CANTERA_YAML) {
@@ -306,6 +388,55 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
         OnOpenDocument(request.path);
     }
     return true;
+}
+
+void CMorvaneDoc::AnnounceChangedDatabase() {
+    PlotHint cleared;
+    cleared.code = HINT_CONTENTS_CLEARED;
+    UpdateAllViews(cleared);
+    PlotHint finished;
+    finished.code = HINT_LOAD_FINISHED;
+    UpdateAllViews(finished);
+}
+
+bool CMorvaneDoc::DeleteSpecies(const std::vector<const SpeciesEntry*>& entries) {
+    if (IsLoading()) return false;
+    std::vector<int> ordinals;
+    ordinals.reserve(entries.size());
+    for (const SpeciesEntry* entry : entries) ordinals.push_back(entry->ordinal);
+    // The selection refers to entries about to go.
+    ReleaseSelection();
+    m_database.DeleteMany(ordinals);
+    AnnounceChangedDatabase();
+    return true;
+}
+
+bool CMorvaneDoc::PasteSpecies(const CSpeciesDBEx& clipboard) {
+    if (IsLoading() || &clipboard == &m_database) return false;
+    ReleaseSelection();
+    for (int i = 0; i < clipboard.GetCount(); ++i)
+        m_database.AddIndependentCopy(clipboard.GetEntry(i));
+    AnnounceChangedDatabase();
+    return true;
+}
+
+bool CMorvaneDoc::SetSpeciesColour(const SpeciesEntry& entry, std::uint32_t colour) {
+    if (IsLoading()) return false;
+    m_database.SetColour(entry.ordinal, colour);
+    PlotHint hint;
+    hint.code = HINT_SPECIE_COLOR;
+    hint.identifier = entry.identifier;
+    hint.colour = colour;
+    UpdateAllViews(hint);
+    return true;
+}
+
+void CMorvaneDoc::ReleaseSelection() {
+    std::vector<const SpeciesEntry*> selected;
+    selected.reserve(m_selection.size());
+    for (const auto& [identifier, entry] : m_selection) selected.push_back(entry);
+    SelectionBatch batch(*this);
+    for (const SpeciesEntry* entry : selected) DeselectSpecies(*entry);
 }
 
 void CMorvaneDoc::SelectSpecies(const SpeciesEntry& entry) {
@@ -323,6 +454,14 @@ void CMorvaneDoc::DeselectSpecies(const SpeciesEntry& entry) {
     hint.code = HINT_SPECIE_DESELECTED;
     hint.entry = &entry;
     UpdateAllViews(hint);
+}
+
+CMorvaneDoc::SelectionBatch::SelectionBatch(CMorvaneDoc& document) : m_document(document) {
+    if (m_document.m_batchDepth++ == 0) emit m_document.SelectionBatchStarted();
+}
+
+CMorvaneDoc::SelectionBatch::~SelectionBatch() {
+    if (--m_document.m_batchDepth == 0) emit m_document.SelectionBatchEnded();
 }
 
 void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, bool notify) {

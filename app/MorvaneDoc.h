@@ -3,8 +3,12 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,10 +23,14 @@
 /// @brief One open database: its species, loading log, selection, current temperature and
 /// selection mode, shared by all the views of its window.
 ///
-/// A load runs on a thread of its own; until IsLoaded() reports its end, the user interface
-/// leaves the database, the log and the paths alone, and the document refuses to reload or save
-/// (CanClose() tells the window to wait too). Every change the views must know of is announced
-/// through Update with a PlotHint, on the user-interface thread.
+/// The document alone changes its database and selection; views read them through the const
+/// accessors and ask for changes through the operations below. Every change the views must know
+/// of is announced through Update with a PlotHint, on the user-interface thread.
+///
+/// A load runs on a thread of its own; until LoadFinished the user interface leaves the
+/// database, the log and the paths alone, and the document refuses to reload, save or edit. The
+/// load thread never waits on the user-interface thread except for a question, and a question
+/// is given up when the document closes (CancelLoad), so closing never waits on a dialog.
 class CMorvaneDoc : public QObject {
     Q_OBJECT
 
@@ -56,15 +64,41 @@ public:
     /// @brief Empties the database and the selection; sends HINT_CONTENTS_CLEARED.
     void DeleteContents();
 
-    /// @brief True once the background load has ended (and it ended well).
-    bool IsLoaded();
-    /// @brief True while a load thread runs.
-    bool IsLoading() const;
-    /// @brief False while a load runs: the window must not close under it.
-    bool CanClose() const { return !IsLoading(); }
+    /// @brief True once the background load has ended and the views were told.
+    bool IsLoaded() const { return m_loaded != 0; }
+    /// @brief True from the start of a load until LoadFinished.
+    bool IsLoading() const { return m_loadThread.joinable(); }
+    /// @brief Gives up a running load: a question it waits on is answered Abort and closed, and
+    /// the load ends without writing side files. Returns at once; the destructor joins.
+    void CancelLoad();
 
     void SelectSpecies(const SpeciesEntry& entry);
     void DeselectSpecies(const SpeciesEntry& entry);
+    /// @brief Deselects every species, each with HINT_SPECIE_DESELECTED.
+    void ReleaseSelection();
+    /// @brief Removes these species from the database (the selection first) and tells the views
+    /// to start again from it; false while a load runs.
+    bool DeleteSpecies(const std::vector<const SpeciesEntry*>& entries);
+    /// @brief Adds copies of every species of @p clipboard, each a species in its own right, and
+    /// tells the views; false while a load runs.
+    bool PasteSpecies(const CSpeciesDBEx& clipboard);
+    /// @brief Gives the species its colour (0x00BBGGRR) and sends HINT_SPECIE_COLOR.
+    bool SetSpeciesColour(const SpeciesEntry& entry, std::uint32_t colour);
+
+    /// @brief Brackets many selection changes, so that views may gather them and draw once
+    /// when the bracket closes (SelectionBatchEnded). Brackets may nest; the outermost counts.
+    class SelectionBatch {
+    public:
+        explicit SelectionBatch(CMorvaneDoc& document);
+        ~SelectionBatch();
+        SelectionBatch(const SelectionBatch&) = delete;
+        SelectionBatch& operator=(const SelectionBatch&) = delete;
+
+    private:
+        CMorvaneDoc& m_document;
+    };
+    /// @brief True inside a SelectionBatch.
+    bool InSelectionBatch() const { return m_batchDepth > 0; }
     /// @brief Sets the current temperature (298.15 K for exactly 0) and, with @p notify, tells
     /// the views: HINT_TEMPERATURE in trace mode, HINT_FLASH in flash mode.
     void SetCurrentTemperature(double t, const CSpecie* identifier, bool notify);
@@ -72,8 +106,9 @@ public:
     /// @brief Sends @p hint to every view (the views' own notifications go through here too).
     void UpdateAllViews(const PlotHint& hint);
 
-    CSpeciesDBEx& GetDatabase() { return m_database; }
     const CSpeciesDBEx& GetDatabase() const { return m_database; }
+    /// @brief The bytes of the file the last load read; null before the first load.
+    std::shared_ptr<const std::string> GetSourceBytes() const { return m_sourceBytes; }
     /// @brief Selected species by identifier, in identifier order.
     const std::map<const CSpecie*, const SpeciesEntry*>& GetSelection() const {
         return m_selection;
@@ -94,18 +129,30 @@ public:
 signals:
     /// @brief A change every view of this document hears of.
     void Update(const PlotHint& hint);
-    /// @brief A load has started; the window polls IsLoaded() until it ends.
-    void LoadStarted();
+    /// @brief The load has ended and HINT_LOAD_FINISHED was sent.
+    void LoadFinished();
+    /// @brief From the load thread, as its last act; queued to FinishLoad.
+    void LoadThreadEnded();
+    /// @brief Many selection changes follow, up to SelectionBatchEnded.
+    void SelectionBatchStarted();
+    /// @brief The selection changes announced by SelectionBatchStarted are all sent.
+    void SelectionBatchEnded();
 
 private:
     void LoadThread(std::string path);
     int LoadDatabase(const std::string& path, bool smart);
-    /// @brief Reads @p path as a Cantera YAML species list when it is one (@p err gets the code,
-    /// @p detail where the text does not parse); false when it is not one, for the text loader.
-    bool LoadCanteraYaml(const std::string& path, int& err, std::string& detail);
     void PrepareSideFiles();
     void InitSpeciesColours();
-    void JoinFinishedLoad();
+    /// @brief On the user-interface thread once the load thread has ended: joins it, marks the
+    /// document loaded and tells the views.
+    void FinishLoad();
+    /// @brief After the database changed under the views: they start again from it.
+    void AnnounceChangedDatabase();
+    /// @brief From the load thread: shows or hides the wait window, without waiting.
+    void PostProgress(const std::string& text);
+    /// @brief From the load thread: runs @p ask on the user-interface thread and waits for its
+    /// answer, or returns @p cancelled when the load is given up first.
+    int AskAndWait(std::function<int(IDocumentPrompter&)> ask, int cancelled);
 
     IDocumentPrompter& m_prompter;
     CSpeciesDBEx m_database;
@@ -119,9 +166,15 @@ private:
     double m_temperature = 298.15;
     int m_selectionMode = 0;
     int m_showLog = 0;
+    std::shared_ptr<const std::string> m_sourceBytes;
     std::thread m_loadThread;
-    std::atomic<bool> m_threadDone{false};
+    std::atomic<bool> m_cancelled{false};
+    /// The question the load thread waits on, shared with the call that answers it.
+    struct PendingAnswer;
+    std::mutex m_pendingMutex;
+    std::shared_ptr<PendingAnswer> m_pending;
     int m_loaded = 0;
+    int m_batchDepth = 0;
     ExportSettings m_exportSettings;
 };
 

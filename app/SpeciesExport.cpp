@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "app/TemperatureGrid.h"
+#include "engine/ReplacingFile.h"
 #include "engine/SpeciesDBEx.h"
 #include "engine/SpeciesEntry.h"
 #include "species/NumberText.h"
@@ -73,10 +73,10 @@ int Fail(std::string* error, const std::string& reason) {
     return 0;
 }
 
-// Closes @p out and tells whether everything reached the file (a full disk shows only here).
-bool Finish(std::ofstream& out, const std::string& path, std::string* error) {
-    out.close();
-    if (!out.fail()) return true;
+// Puts the file in place only when everything reached it (a full disk may show only at the
+// close); otherwise nothing of it is left behind.
+bool Finish(ReplacingFile& out, const std::string& path, std::string* error) {
+    if (out.Commit()) return true;
     Fail(error, "cannot write " + path);
     return false;
 }
@@ -138,16 +138,17 @@ int SpeciesExport::ExportSpecies(const ExportSettings& settings, const CSpeciesD
         for (const CSpecie* s : species) {
             const std::string path =
                 (folder / SafeFileName(s->GetName(), settings.extension)).string();
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            if (!out) return Fail(error, "cannot write " + path);
-            WriteBlock(out, settings, *s, grid);
+            ReplacingFile out(path);
+            if (!out.IsOpen()) return Fail(error, "cannot write " + path);
+            WriteBlock(out.Stream(), settings, *s, grid);
             if (!Finish(out, path, error)) return 0;
         }
         return 1;
     }
 
-    std::ofstream out(settings.target, std::ios::binary | std::ios::trunc);
-    if (!out) return Fail(error, "cannot write " + settings.target);
+    ReplacingFile file(settings.target);
+    if (!file.IsOpen()) return Fail(error, "cannot write " + settings.target);
+    std::ostream& out = file.Stream();
     if (settings.kind == EXPORT_CONTINUOUS_FILE) {
         for (const CSpecie* s : species) WriteBlock(out, settings, *s, grid);
     } else {
@@ -161,5 +162,5 @@ int SpeciesExport::ExportSpecies(const ExportSettings& settings, const CSpeciesD
             out << line << kLineEnd;
         }
     }
-    return Finish(out, settings.target, error) ? 1 : 0;
+    return Finish(file, settings.target, error) ? 1 : 0;
 }

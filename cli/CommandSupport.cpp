@@ -44,3 +44,7 @@ bool CommandSupport::Number(const std::string& option, double fallback, double& 
     value = ParseDouble(text, &used);
     return used > 0 && used == text.size();
 }
+
+CSpeciesDBEx& CommandSupport::ProcessDatabase() {
+    return *new CSpeciesDBEx;
+}

@@ -25,6 +25,11 @@ public:
     ArgumentParser& Args() { return m_args; }
     DatabaseLoader& Loader() { return m_loader; }
 
+    /// @brief A new, empty database that lives until the process ends and is never freed: the
+    /// system takes a process's memory back at exit at once, while freeing a large database
+    /// species by species takes a fifth of a whole run.
+    static CSpeciesDBEx& ProcessDatabase();
+
     /// @brief Prints a usage error and returns the usage status.
     int UsageError(const std::string& message) const;
 

@@ -30,7 +30,8 @@ int RunCompare(int argc, char** argv) {
         }
     }
 
-    CSpeciesDBEx a, b;
+    CSpeciesDBEx& a = CommandSupport::ProcessDatabase();
+    CSpeciesDBEx& b = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(first, a) != 0 || command.Loader().Load(second, b) != 0)
         return EXIT_FILE_ERROR;
     DatabaseComparison comparison;

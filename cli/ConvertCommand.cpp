@@ -4,6 +4,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "engine/DatabaseCodes.h"
+#include "engine/EngineCodes.h"
 #include "species/GenericFactory.h"
 
 int RunConvert(int argc, char** argv) {
@@ -32,16 +34,18 @@ int RunConvert(int argc, char** argv) {
     if (in == out || std::filesystem::equivalent(in, out, ignored))
         return command.UsageError("will not overwrite the input file " + in);
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
-    // The writer names here the species it could not write; the error texts are said below.
-    std::ostringstream refused;
-    if (const int code = database.SaveToFile(out, format, &refused); code != 0) {
+    std::ostringstream log;
+    if (const int code = database.SaveToFile(out, format, &log); code != 0) {
+        // Species the text layout cannot hold are named, with their count, before the verdict.
+        if (code == DB_SPECIE_NOT_SAVED) std::cerr << log.str();
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
         return EXIT_FILE_ERROR;
     }
-    if (refused.str().empty()) return EXIT_OK;
-    std::istringstream lines(refused.str());
+    // The Cantera YAML writer names here the species it had no thermo model for.
+    if (log.str().empty()) return EXIT_OK;
+    std::istringstream lines(log.str());
     for (std::string line; std::getline(lines, line);)
         std::cerr << "morvane-cli: " << out << ": " << line << '\n';
     return EXIT_FILE_ERROR;

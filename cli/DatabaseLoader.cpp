@@ -8,8 +8,9 @@
 #include <iostream>
 
 #include "app/PluginManager.h"
-#include "engine/MemoryInputStream.h"
-#include "engine/yaml/CanteraYamlReader.h"
+#include "engine/DatabaseCodes.h"
+#include "engine/DatabaseFileLoader.h"
+#include "engine/EngineCodes.h"
 #include "species/GenericFactory.h"
 
 void DatabaseLoader::AddOptions(std::set<std::string>& flags, std::set<std::string>& valued) {
@@ -49,13 +50,16 @@ bool DatabaseLoader::Configure(const ArgumentParser& args) {
 }
 
 int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
-    std::string data;
-    if (!MemoryInputStream::ReadFile(path, data)) {
-        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(801) << " ("
-                  << std::strerror(errno) << ")\n";
-        return 801;
+    DatabaseFileLoader file;
+    m_code = file.ReadFile(path);
+    if (m_code != 0) {
+        const int reason = errno;
+        std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code);
+        if (m_code == DB_STREAM_ERROR) std::cerr << " (" << std::strerror(reason) << ")";
+        std::cerr << '\n';
+        return m_code;
     }
-    const std::size_t size = data.size();
+    const std::size_t size = file.Bytes()->size();
     // Progress only for a person watching a slow load, never into a pipe.
     const bool watched = isatty(STDOUT_FILENO) && isatty(STDERR_FILENO);
     const auto start = std::chrono::steady_clock::now();
@@ -67,39 +71,24 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
         shown = true;
     });
 
-    std::ostream* log = m_log.get();
-    if (log && m_logMode == LOG_DEBUG) *log << PluginManager::Application().Report();
-    std::string detail;
-    // A Cantera YAML file is read whole, beside the image and text loaders.
-    m_asYaml = (data.empty() || static_cast<unsigned char>(data[0]) != 0xB1) &&
-               CanteraYamlReader::Recognises(data);
-    if (m_asYaml) {
-        m_asImage = false;
-        m_code = database.LoadFromYamlText(data, path, log, &detail);
-    } else {
-        std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-        CGenericFactory::LogMode = m_logMode;
-        const bool looksLikeImage = !data.empty() && static_cast<unsigned char>(data[0]) == 0xB1;
-        MemoryInputStream in(std::move(data));
-        m_asImage = looksLikeImage;
-        m_code = looksLikeImage ? database.LoadFromImageStream(in, path, log) : -1;
-        if (m_code != 0) {
-            m_asImage = false;
-            in.clear();
-            in.seekg(0);
-            CGenericFactory::SkipUnrecognisedLines = m_smart;
-            m_code = database.LoadFromTextStream(in, path, log);
-            CGenericFactory::SkipUnrecognisedLines = false;
-        }
-    }
+    if (m_log && m_logMode == LOG_DEBUG) *m_log << PluginManager::Application().Report();
+    DatabaseLoadOptions options;
+    options.logMode = m_logMode;
+    options.smart = m_smart;
+    options.log = m_log.get();
+    m_code = file.Load(database, options);
+    m_asImage = !file.LoadedAsText();
+    m_format = file.FormatName();
+
     database.SetProgress(nullptr);
     if (shown) std::cerr << "\r\033[K" << std::flush;
     if (m_log) m_log->flush();
-    if (m_code != 0 && m_code != 1007)
+    if (m_code != 0 && m_code != ERR_WARNING)
         std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code)
-                  << (detail.empty() ? "" : ": " + detail) << '\n';
-    else if (m_code == 1007 && m_asYaml)
+                  << (file.Detail().empty() ? "" : ": " + file.Detail()) << '\n';
+    else if (m_code == ERR_WARNING && !file.LoadedAsText())
+        // A whole-file format reads on past the entries it skips, with no error to stop at.
         std::cerr << "morvane-cli: " << path << ": some species were skipped"
                   << (m_log ? " (see the log)" : " (--log FILE names them)") << '\n';
-    return m_code == 1007 ? 0 : m_code;
+    return m_code == ERR_WARNING ? 0 : m_code;
 }

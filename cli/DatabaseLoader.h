@@ -7,8 +7,8 @@
 #include "cli/ArgumentParser.h"
 #include "engine/SpeciesDBEx.h"
 
-/// @brief Loads a database file for a subcommand as the viewer does: as a binary image when it
-/// is one, else as text; with the loading options every loading subcommand shares.
+/// @brief Loads a database file for a subcommand through the viewer's own load routine, with the
+/// loading options every loading subcommand shares, and reports failures on stderr.
 class DatabaseLoader {
 public:
     /// @brief The options this loader reads: --smart, --log-mode, --log.
@@ -23,8 +23,8 @@ public:
     int Load(const std::string& path, CSpeciesDBEx& database);
 
     bool LoadedAsImage() const { return m_asImage; }
-    /// @brief True when the file was read as a Cantera YAML species list.
-    bool LoadedAsYaml() const { return m_asYaml; }
+    /// @brief "text", or the name of the whole-file format that took the file.
+    const std::string& FormatName() const { return m_format; }
     int LoadCode() const { return m_code; }
 
 private:
@@ -32,6 +32,6 @@ private:
     int m_logMode = 0;
     std::unique_ptr<std::ofstream> m_log;
     bool m_asImage = false;
-    bool m_asYaml = false;
+    std::string m_format;
     int m_code = 0;
 };

@@ -40,7 +40,7 @@ int RunEval(int argc, char** argv) {
     else if (!ParseTemperatures(command.Args().Value("--T"), temperatures))
         return command.UsageError("--T takes positive temperatures separated by commas");
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(command.Args().Positional()[0], database) != 0)
         return EXIT_FILE_ERROR;
 

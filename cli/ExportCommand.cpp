@@ -84,7 +84,7 @@ int RunExport(int argc, char** argv) {
     settings.enthalpyDifference = !args.Has("--absolute-h");
 
     const std::string& file = args.Positional()[0];
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(file, database) != 0) return EXIT_FILE_ERROR;
 
     std::vector<const SpeciesEntry*> rows;

@@ -117,7 +117,7 @@ int RunFilter(int argc, char** argv) {
     filter.compositionOn =
         !filter.elementConditions.empty() || filter.exactMatch || filter.onlyIncludedElements;
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(args.Positional()[0], database) != 0) return EXIT_FILE_ERROR;
     for (int i = 0; i < database.GetCount(); ++i) {
         const CSpecie& species = *database.GetEntry(i).species;

@@ -16,18 +16,14 @@ int RunInfo(int argc, char** argv) {
     if (int status = command.Start(argc, argv, 1); status >= 0) return status;
     const std::string& path = command.Args().Positional()[0];
 
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     const int code = command.Loader().Load(path, database);
     std::map<std::string, int> perClass;
     for (int i = 0; i < database.GetCount(); ++i)
         ++perClass[DescribeSpecie(*database.GetEntry(i).species)];
 
     std::cout << "File: " << path << '\n'
-              << "Loaded as: "
-              << (command.Loader().LoadedAsImage()  ? "binary image"
-                  : command.Loader().LoadedAsYaml() ? "Cantera YAML"
-                                                    : "text")
-              << '\n'
+              << "Loaded as: " << command.Loader().FormatName() << '\n'
               << "Species: " << database.GetCount() << '\n';
     for (const auto& [description, count] : perClass)
         std::cout << "  " << count << "\t" << description << '\n';

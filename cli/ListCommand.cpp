@@ -15,7 +15,7 @@ int RunList(int argc, char** argv) {
         "  --tsv                tab-separated values with a header row\n",
         {"--tsv"}, {});
     if (int status = command.Start(argc, argv, 1); status >= 0) return status;
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(command.Args().Positional()[0], database) != 0)
         return EXIT_FILE_ERROR;
 

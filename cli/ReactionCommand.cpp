@@ -3,11 +3,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Reaction.h"
 #include "app/TemperatureGrid.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "engine/SpeciesDBEx.h"
-#include "plots/Reaction.h"
 #include "species/NumberText.h"
 
 namespace {
@@ -113,7 +113,7 @@ int RunReaction(int argc, char** argv) {
         return command.UsageError(error);
 
     const std::string& file = command.Args().Positional()[0];
-    CSpeciesDBEx database;
+    CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(file, database) != 0) return EXIT_FILE_ERROR;
     REACTION reaction;
     for (int side = 0; side < 2; ++side) {

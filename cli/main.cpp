@@ -2,7 +2,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "BuildConfig.h"
 #include "app/PluginManager.h"
+#include "app/ProcessHeap.h"
 #include "cli/Commands.h"
 #include "cli/PluginOptions.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: morvane-cli COMMAND [options] ...\n"
+    "       morvane-cli --help | --version\n"
     "Commands:\n"
     "  info FILE            how FILE loads and what it holds\n"
     "  list FILE            the species of FILE in name order\n"
@@ -38,6 +41,7 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
     std::ios::sync_with_stdio(false);
     PluginOptions plugins;
     if (!plugins.Extract(argc, argv)) return EXIT_USAGE;
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         std::cout << kUsage << PluginOptions::Help();
+        return EXIT_OK;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::cout << "morvane-cli " MORVANE_VERSION "\n";
         return EXIT_OK;
     }
     for (const Command& command : kCommands)

@@ -3,14 +3,68 @@
 #include <set>
 #include <string>
 
+#include "engine/DatabaseCodes.h"
+#include "engine/MemoryInputStream.h"
 #include "species/BinaryIO.h"
+#include "species/ChemkinSpecie.h"
+#include "species/ChemkinSpecieLite.h"
+#include "species/NASASpecie1.h"
+#include "species/NASASpecie2.h"
+#include "species/NASASpecie3.h"
+#include "species/NasaBlockReader.h"
 #include "species/NumberText.h"
 #include "species/Specie.h"
+#include "species/TextLine.h"
 
 namespace {
 const char kBanner[] = "!This file was created by application Movrane v2.2\r\n";
-constexpr std::uint8_t kImageMarker = 0xB1;
 constexpr std::size_t kNamesPerLine = 6;
+// What the element fields and lines of the Chemkin-II and NASA layouts hold.
+constexpr std::size_t kElementFields = 5;
+constexpr int kMinTextCount = -99;
+constexpr int kMaxTextCount = 999;
+constexpr std::size_t kLineWidth = 80;
+// A name the end-of-data detector would take for the END line.
+bool IsEndWord(const std::string& name) {
+    return name.size() == 3 && (name[0] & ~0x20) == 'E' && (name[1] & ~0x20) == 'N' &&
+           (name[2] & ~0x20) == 'D';
+}
+
+// Reads @p text with the parser of the record's own class, as a load would, and compares what
+// the other fields cannot show: name and composition. The parsers keep no shared state, so this
+// may run beside a load.
+bool ParsesBack(const CSpecie& species, const std::string& text) {
+    MemoryInputStream in(text);
+    std::string name;
+    Composition composition;
+    if (dynamic_cast<const CChemkinSpecie*>(&species) ||
+        dynamic_cast<const CChemkinSpecieLite*>(&species)) {
+        ParsedChemkinBlock block;
+        const bool parsed = dynamic_cast<const CChemkinSpecie*>(&species)
+                                ? CChemkinSpecie::Parse(in, nullptr, block) > 0
+                                : CChemkinSpecieLite::Parse(in, nullptr, block) > 0;
+        if (!parsed) return false;
+        name = std::move(block.name);
+        composition = std::move(block.composition);
+    } else {
+        const int intervals = dynamic_cast<const CNASASpecie3*>(&species)   ? 3
+                              : dynamic_cast<const CNASASpecie2*>(&species) ? 2
+                                                                            : 1;
+        ParsedNasaBlock block;
+        if (!NasaBlockReader::Estimate(in, nullptr, intervals, block)) return false;
+        // The Chemkin classes outweigh the NASA ones: a block they take too would not be NASA.
+        in.clear();
+        in.seekg(0);
+        ParsedChemkinBlock other;
+        if (CChemkinSpecie::Parse(in, nullptr, other) > 0 ||
+            CChemkinSpecieLite::Parse(in, nullptr, other) > 0)
+            return false;
+        name = std::move(block.name);
+        composition = std::move(block.composition);
+    }
+    return name == species.GetName() && composition == *species.GetComposition();
+}
+
 }  // namespace
 
 void DatabaseWriter::WriteLines(std::ostream& out, const std::string& text) {
@@ -30,11 +84,48 @@ bool DatabaseWriter::WriteImage(std::ostream& out, const std::vector<const CSpec
     return true;
 }
 
-bool DatabaseWriter::WriteThermo(std::ostream& out, const std::vector<const CSpecie*>& species) {
+std::string DatabaseWriter::TextRefusal(const CSpecie& species) {
+    // Plug-in classes write layouts of their own, which only they know.
+    const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(&species);
+    const auto* nasa = dynamic_cast<const CNASASpecie1*>(&species);
+    if (!chemkin && !nasa) return std::string();
+    const Composition& composition = *species.GetComposition();
+    if (composition.empty()) return "it has no elements";
+    if (composition.size() > kElementFields) return "it has more than five elements";
+    for (const auto& [element, count] : composition)
+        if (count < kMinTextCount || count > kMaxTextCount)
+            return "the count " + std::to_string(count) + " of element " + element->symbol +
+                   " does not fit its field (-99 to 999)";
+    const std::string& name = species.GetName();
+    if (name.empty() || !ChemkinBlockReader::StartsLikeName(name[0]) ||
+        FindFirstOf(name, " \t\r\n!#") != std::string::npos || IsEndWord(name))
+        return "its name cannot stand in the name field";
+
+    const std::string& text = species.GetText();
+    // Lines end at a line feed only, and the readers cut a line at these characters.
+    if (FindFirstOf(text, std::string_view("!#\r\0", 4)) != std::string::npos)
+        return "its text holds a character that would cut a line short";
+    for (std::size_t start = 0, end; start <= text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end - start != kLineWidth) return "a line of its block would not have 80 columns";
+    }
+    if (!ParsesBack(species, text)) return "its block would not read back";
+    return std::string();
+}
+
+bool DatabaseWriter::WriteThermo(std::ostream& out, const std::vector<const CSpecie*>& species,
+                                 std::ostream* log, int* refused) {
     out << kBanner << "THERMO\r\n"
         << "200 1000 6000 20000\r\n";
     if (out.fail()) return false;
     for (const CSpecie* s : species) {
+        const std::string refusal = TextRefusal(*s);
+        if (!refusal.empty()) {
+            if (log) *log << "Specie \"" << s->GetName() << "\" not written: " << refusal << ".\n";
+            if (refused) ++*refused;
+            continue;
+        }
         WriteLines(out, s->GetText());
         out << "\r\n";
     }

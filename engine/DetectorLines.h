@@ -9,7 +9,4 @@ public:
     static bool IsCommentCharacter(int c);
     /// @brief A line of nothing but blanks, tabs and carriage returns (or nothing at all).
     static bool IsBlank(std::string_view line);
-    /// @brief True when the first word of @p line, after cutting it at its first '!' or '/',
-    /// is END in any case ("END", "end", "END PRODUCTS"); "end" inside a longer word is not.
-    static bool IsEndLine(std::string_view line);
 };

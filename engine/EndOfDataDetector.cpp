@@ -15,7 +15,7 @@ int EndOfDataDetector::Estimate(std::istream& in, std::ostream* log) {
     // first character without reading them.
     if (c != 'E' && c != 'e' && c != ' ' && c != '\t') return 0;
     thread_local std::string line;  // reused: read at nearly every block
-    if (!ReadTextLine(in, line) || !DetectorLines::IsEndLine(line)) return 0;
+    if (!ReadTextLine(in, line) || !IsEndLine(line)) return 0;
     if (log) *log << "End of data detected.\n";
     return 100000;
 }

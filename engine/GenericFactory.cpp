@@ -2,22 +2,28 @@
 #include <algorithm>
 #include <istream>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <vector>
 
 #include "engine/BinaryBlockDetector.h"
 #include "engine/CommentDetector.h"
+#include "engine/DatabaseCodes.h"
 #include "engine/EndOfDataDetector.h"
 #include "engine/EngineCodes.h"
 #include "engine/ErrorRegistry.h"
 #include "engine/FactoryClass.h"
 #include "species/GenericFactory.h"
+#include "species/MemoryFault.h"
 #include "species/TextLine.h"
 
 std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
 std::atomic<bool> CGenericFactory::SkipUnrecognisedLines{false};
 
 namespace {
+
+// Set by a class, or by the engine itself, when an allocation failed during the current request.
+std::atomic<bool> g_memoryFailed{false};
 
 std::vector<FactoryClass>& Registry() {
     static std::vector<FactoryClass> registry;
@@ -46,6 +52,7 @@ void RegisterEngineClasses() {
         {1008, "CGenericFactory: Provided stream seems to be binary. Terminating smart loading."},
     };
     for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
+    CGenericFactory::RegisterError(DB_MEMORY_FAULT, kMemoryFaultText);
     CGenericFactory::RegisterClass(CommentDetector::Estimate, CommentDetector::Create,
                                    CommentDetector::Load, CommentDetector::Describe);
     CGenericFactory::RegisterClass(EndOfDataDetector::Estimate, EndOfDataDetector::Create,
@@ -64,7 +71,115 @@ std::pair<std::streampos, std::ios::iostate> Mark(std::istream& in) {
     return {in.good() ? in.tellg() : std::streampos(-1), in.rdstate()};
 }
 
+// Reporting allocates too; with memory short the code must still come back.
+int ReportMemoryFault(std::ostream* log) noexcept {
+    g_memoryFailed = true;
+    try {
+        return CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
+    } catch (...) {
+        return DB_MEMORY_FAULT;
+    }
+}
+
+// CreateObject's search for the best class, without its allocation failure guard.
+CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
+    const int mode = CGenericFactory::LogMode;
+    const bool logging = log && mode != LOG_DISABLE;
+    const bool debug = log && mode == LOG_DEBUG;
+    std::ostream* classLog = debug ? log : nullptr;
+
+    std::vector<Candidate> candidates;
+    std::string line;
+    for (;;) {
+        candidates.clear();
+        for (const FactoryClass& cls : Registry()) {
+            if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
+            // A plug-in's estimate may throw too: the load then ends with a code instead of
+            // taking the program down.
+            int weight = 0;
+            try {
+                weight = cls.Estimate(in, classLog);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (...) {
+                *error = ERR_USER_FUNCTION;
+                if (logging)
+                    *log << cls.Describe() << ' '
+                         << CGenericFactory::GetErrorText(ERR_USER_FUNCTION) << '\n';
+                return nullptr;
+            }
+            if (debug) *log << "Weight reported: " << weight << '\n';
+            if (weight > 0) candidates.push_back({weight, &cls});
+        }
+        if (g_memoryFailed) return nullptr;
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+
+        if (candidates.empty()) {
+            if (!CGenericFactory::SkipUnrecognisedLines) {
+                *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                if (logging && ReadTextLine(in, line) && !line.empty())
+                    *log << "First string of failure block: \"" << line << "\"\n";
+                return nullptr;
+            }
+            if (!ReadTextLine(in, line) || line.empty()) {
+                *error = CGenericFactory::ReportError(ERR_SEEMS_BINARY, log);
+                return nullptr;
+            }
+            if (logging)
+                *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
+            continue;
+        }
+
+        if (candidates.size() > 1 && candidates[1].weight == candidates[0].weight) {
+            *error = ERR_AMBIGUITY;
+            if (debug) {
+                *log << CGenericFactory::GetErrorText(ERR_AMBIGUITY)
+                     << ". The following classes have returned equal weights: ";
+                for (const Candidate& c : candidates)
+                    if (c.weight == candidates[0].weight) *log << c.cls->Describe() << "; ";
+                *log << '\n';
+            }
+            return nullptr;
+        }
+
+        const FactoryClass& best = *candidates.front().cls;
+        const auto before = Mark(in);
+        try {
+            std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
+            if (object) {
+                if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
+                return object.release();
+            }
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            *error = ERR_USER_FUNCTION;
+            if (logging)
+                *log << best.Describe() << ' ' << CGenericFactory::GetErrorText(ERR_USER_FUNCTION)
+                     << '\n';
+            return nullptr;
+        }
+        if (*error != 0 || g_memoryFailed) return nullptr;
+        // A class that claims text but does not move past it would be asked again forever.
+        if (Mark(in) == before) {
+            *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+            return nullptr;
+        }
+    }
+}
+
 }  // namespace
+
+void NoteMemoryFailure(std::ostream* log) {
+    g_memoryFailed = true;
+    if (log) *log << "Memory allocation failed.\n";
+}
+
+bool MemoryFailedInRequest() {
+    return g_memoryFailed;
+}
 
 std::recursive_mutex& CGenericFactory::EngineLock() {
     static std::recursive_mutex lock;
@@ -115,86 +230,17 @@ int CGenericFactory::ReportError(int code, std::ostream* log) {
 
 CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(EngineLock());
-    RegisterEngineClasses();
     int ignored = 0;
     if (!error) error = &ignored;
-    const int mode = LogMode;
-    const bool logging = log && mode != LOG_DISABLE;
-    const bool debug = log && mode == LOG_DEBUG;
-    std::ostream* classLog = debug ? log : nullptr;
-
-    std::vector<Candidate> candidates;
-    std::string line;
-    for (;;) {
-        candidates.clear();
-        for (const FactoryClass& cls : Registry()) {
-            if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
-            // A plug-in's estimate may throw too: the load then ends with a code instead of
-            // taking the program down.
-            int weight = 0;
-            try {
-                weight = cls.Estimate(in, classLog);
-            } catch (...) {
-                *error = ERR_USER_FUNCTION;
-                if (logging)
-                    *log << cls.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
-                return nullptr;
-            }
-            if (debug) *log << "Weight reported: " << weight << '\n';
-            if (weight > 0) candidates.push_back({weight, &cls});
-        }
-        std::stable_sort(
-            candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
-
-        if (candidates.empty()) {
-            if (!SkipUnrecognisedLines) {
-                *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
-                if (logging && ReadTextLine(in, line) && !line.empty())
-                    *log << "First string of failure block: \"" << line << "\"\n";
-                return nullptr;
-            }
-            if (!ReadTextLine(in, line) || line.empty()) {
-                *error = ReportError(ERR_SEEMS_BINARY, log);
-                return nullptr;
-            }
-            if (logging)
-                *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
-            continue;
-        }
-
-        if (candidates.size() > 1 && candidates[1].weight == candidates[0].weight) {
-            *error = ERR_AMBIGUITY;
-            if (debug) {
-                *log << GetErrorText(ERR_AMBIGUITY)
-                     << ". The following classes have returned equal weights: ";
-                for (const Candidate& c : candidates)
-                    if (c.weight == candidates[0].weight) *log << c.cls->Describe() << "; ";
-                *log << '\n';
-            }
-            return nullptr;
-        }
-
-        const FactoryClass& best = *candidates.front().cls;
-        const auto before = Mark(in);
-        try {
-            std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
-            if (object) {
-                if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
-                return object.release();
-            }
-        } catch (...) {
-            *error = ERR_USER_FUNCTION;
-            if (logging) *log << best.Describe() << ' ' << GetErrorText(ERR_USER_FUNCTION) << '\n';
-            return nullptr;
-        }
-        if (*error != 0) return nullptr;
-        // A class that claims text but does not move past it would be asked again forever.
-        if (Mark(in) == before) {
-            *error = ReportError(ERR_NO_COMPATIBLE_DATA, log);
-            return nullptr;
-        }
+    g_memoryFailed = false;
+    try {
+        RegisterEngineClasses();
+        std::unique_ptr<CGenericFactory> object(NextObject(in, error, log));
+        if (!g_memoryFailed) return object.release();
+    } catch (const std::bad_alloc&) {
     }
+    *error = ReportMemoryFault(log);
+    return nullptr;
 }
 
 CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log) {
@@ -203,6 +249,7 @@ CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log
     const int mode = LogMode;
     const bool logging = log && mode != LOG_DISABLE;
     const bool debug = log && mode == LOG_DEBUG;
+    g_memoryFailed = false;
     try {
         for (const FactoryClass& cls : Registry()) {
             if (debug) *log << "Loading object \"" << cls.Describe() << "\"\n";
@@ -210,10 +257,14 @@ CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log
                 if (logging) *log << "Match found. Object created: \"" << cls.Describe() << "\"\n";
                 return object;
             }
+            if (g_memoryFailed) break;
             if (debug) *log << "No match.\n";
         }
+    } catch (const std::bad_alloc&) {
+        g_memoryFailed = true;
     } catch (...) {
         ReportError(ERR_USER_FUNCTION, log);
     }
+    if (g_memoryFailed) ReportMemoryFault(log);
     return nullptr;
 }

@@ -1,10 +1,21 @@
 #include "engine/MemoryInputStream.h"
+#include "engine/DatabaseCodes.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
-MemoryInputStream::Buffer::Buffer(std::string& data) {
-    char* begin = data.data();
+#include "engine/EngineCodes.h"
+#include "species/GenericFactory.h"
+
+MemoryInputStream::Buffer::Buffer(const std::string& data) {
+    // A get area is never written through: the cast only meets the interface of streambuf.
+    char* begin = const_cast<char*>(data.data());
     setg(begin, begin, begin + data.size());
 }
 
@@ -29,16 +40,50 @@ MemoryInputStream::Buffer::pos_type MemoryInputStream::Buffer::seekpos(pos_type 
 }
 
 MemoryInputStream::MemoryInputStream(std::string data)
-    : std::istream(nullptr), m_data(std::move(data)), m_buffer(m_data) {
+    : MemoryInputStream(std::make_shared<const std::string>(std::move(data))) {}
+
+MemoryInputStream::MemoryInputStream(std::shared_ptr<const std::string> data)
+    : std::istream(nullptr), m_data(std::move(data)), m_buffer(*m_data) {
     rdbuf(&m_buffer);
 }
 
 bool MemoryInputStream::ReadFile(const std::string& path, std::string& data) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return false;
-    data.clear();
-    char chunk[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);
+    try {
+        data.clear();
+        struct stat status;
+        if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+            data.resize(static_cast<std::size_t>(status.st_size));
+            const std::size_t n = std::fread(data.data(), 1, data.size(), file.get());
+            data.resize(n);
+            if (n < static_cast<std::size_t>(status.st_size)) return !std::ferror(file.get());
+        }
+        // Devices and pipes, and a regular file that grew while it was read.
+        char chunk[1 << 16];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, n);
+    } catch (const std::bad_alloc&) {
+        data = std::string();
+        errno = ENOMEM;
+        return false;
+    } catch (const std::length_error&) {
+        data = std::string();
+        errno = ENOMEM;
+        return false;
+    }
     return !std::ferror(file.get());
+}
+
+int MemoryInputStream::ReadFileForLoad(const std::string& path, std::string& data,
+                                       std::ostream* log) {
+    if (path.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
+    errno = 0;
+    if (ReadFile(path, data)) return 0;
+    if (errno == ENOMEM) {
+        CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
+        if (log) *log << "Not enough memory to read " << path << ".\n";
+        return DB_MEMORY_FAULT;
+    }
+    return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
 }

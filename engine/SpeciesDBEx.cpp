@@ -1,31 +1,22 @@
 #include "engine/SpeciesDBEx.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <random>
+#include <new>
 
+#include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
+#include "engine/ReplacingFile.h"
 #include "engine/SpecieFactory.h"
 #include "engine/yaml/CanteraYamlReader.h"
 #include "engine/yaml/CanteraYamlWriter.h"
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
+#include "species/MemoryFault.h"
 
 namespace {
-
-enum DatabaseCode : int {
-    DB_INVALID_ARGUMENT = 800,
-    DB_STREAM_ERROR = 801,
-    DB_INVALID_STREAM = 805,
-    DB_SIZE_MISMATCH = 809,
-};
-
-constexpr std::uint8_t kImageMarker = 0xB1;
 
 void RegisterDatabaseCodes() {
     static std::once_flag once;
@@ -33,7 +24,7 @@ void RegisterDatabaseCodes() {
         const std::pair<int, const char*> codes[] = {
             {800, "CSpeciesDBEx: Invalid argument specified"},
             {801, "CSpeciesDBEx: Stream I/O error occured"},
-            {802, "CSpeciesDBEx: Memory fault"},
+            {DB_MEMORY_FAULT, kMemoryFaultText},
             {804, "CSpeciesDBEx: No transport data was found for some specie(s)"},
             {805, "CSpeciesDBEx: Invalid stream has been provided"},
             {806, "CSpeciesDBEx: Specie database was not found in the specified stream"},
@@ -46,18 +37,23 @@ void RegisterDatabaseCodes() {
     });
 }
 
-// A name beside the target that no other writer uses, so that a failed save leaves the
-// previous file as it was.
-std::string TemporaryNameBeside(const std::string& fileName) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string name = fileName + ".tmp" + std::to_string(random() % 1000000);
-        if (FILE* f = std::fopen(name.c_str(), "wbx")) {
-            std::fclose(f);
-            return name;
-        }
+// Ends a load that ran out of memory: what was read stays, as after any other failure, unless
+// even its index does not fit; reports 802 (its code line unless the engine already wrote it)
+// and how far the load came.
+int EndWithMemoryFault(CSpeciesDBEx& database, std::ostream* log, bool codeReported) {
+    try {
+        database.Reindex();
+    } catch (const std::bad_alloc&) {
+        database.Clear();
     }
-    return std::string();
+    try {
+        if (log && !codeReported) CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
+        if (log)
+            *log << "Not enough memory: the load stopped after " << database.GetCount()
+                 << " species.\n";
+    } catch (...) {
+    }
+    return DB_MEMORY_FAULT;
 }
 
 }  // namespace
@@ -203,17 +199,9 @@ const SpeciesEntry& CSpeciesDBEx::GetEntry(int ordinal) const {
     return m_index.at(ordinal)->second;
 }
 
-int CSpeciesDBEx::OpenForReading(const std::string& fileName, std::string& data,
-                                 std::ostream* log) const {
-    if (fileName.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
-    if (!MemoryInputStream::ReadFile(fileName, data))
-        return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-    return 0;
-}
-
 int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
     std::string data;
-    if (int code = OpenForReading(fileName, data, log)) return code;
+    if (int code = MemoryInputStream::ReadFileForLoad(fileName, data, log)) return code;
     MemoryInputStream in(std::move(data));
     return LoadFromTextStream(in, fileName, log);
 }
@@ -221,38 +209,43 @@ int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
 int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source,
                                      std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-    Clear();
-    m_source = source;
-    bool warned = false;
-    std::streampos lastWarning = -2;
-    int error = 0;
-    for (;;) {
-        if (CSpecie* specie = CreateSpecie(in, &error, log)) {
-            InsertLoaded(specie, source, in);
-            continue;
-        }
-        if (error == 0) continue;
-        if (error == ERR_WARNING) {
-            // A class that warns without moving on would warn forever.
-            const std::streampos here = in.good() ? in.tellg() : std::streampos(-1);
-            if (here == lastWarning) {
-                Reindex();
-                return CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+    try {
+        Clear();
+        m_source = source;
+        bool warned = false;
+        std::streampos lastWarning = -2;
+        int error = 0;
+        for (;;) {
+            if (CSpecie* specie = CreateSpecie(in, &error, log)) {
+                InsertLoaded(specie, source, in);
+                continue;
             }
-            lastWarning = here;
-            warned = true;
-            error = 0;
-            continue;
+            if (error == 0) continue;
+            if (error == ERR_WARNING) {
+                // A class that warns without moving on would warn forever.
+                const std::streampos here = in.good() ? in.tellg() : std::streampos(-1);
+                if (here == lastWarning) {
+                    Reindex();
+                    return CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                }
+                lastWarning = here;
+                warned = true;
+                error = 0;
+                continue;
+            }
+            if (error == DB_MEMORY_FAULT) return EndWithMemoryFault(*this, log, true);
+            Reindex();
+            if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
+            return error;
         }
-        Reindex();
-        if (error == ERR_END_OF_DATA) return warned ? ERR_WARNING : 0;
-        return error;
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(*this, log, false);
     }
 }
 
 int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) {
     std::string data;
-    if (int code = OpenForReading(fileName, data, log)) return code;
+    if (int code = MemoryInputStream::ReadFileForLoad(fileName, data, log)) return code;
     MemoryInputStream in(std::move(data));
     return LoadFromImageStream(in, fileName, log);
 }
@@ -260,24 +253,29 @@ int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) 
 int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& source,
                                       std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-    Clear();
-    std::uint8_t marker = 0;
-    if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
-        return CGenericFactory::ReportError(DB_INVALID_STREAM, log);
-    std::int32_t count = 0;
-    if (!BinaryIO::ReadInt32(in, count) || count <= 0)
-        return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
-    m_source = source;
-    std::int32_t read = 0;
-    for (; read < count; ++read) {
-        CSpecie* specie = LoadSpecie(in, log);
-        if (!specie) break;
-        InsertLoaded(specie, source, in);
+    try {
+        Clear();
+        std::uint8_t marker = 0;
+        if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
+            return CGenericFactory::ReportError(DB_INVALID_STREAM, log);
+        std::int32_t count = 0;
+        if (!BinaryIO::ReadInt32(in, count) || count <= 0)
+            return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+        m_source = source;
+        std::int32_t read = 0;
+        for (; read < count; ++read) {
+            CSpecie* specie = LoadSpecie(in, log);
+            if (!specie) break;
+            InsertLoaded(specie, source, in);
+        }
+        if (MemoryFailedInRequest()) return EndWithMemoryFault(*this, log, true);
+        // One record short still counts as complete.
+        if (count - read > 1) return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
+        Reindex();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(*this, log, false);
     }
-    // One record short still counts as complete.
-    if (count - read > 1) return CGenericFactory::ReportError(DB_SIZE_MISMATCH, log);
-    Reindex();
-    return 0;
 }
 
 int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& source,
@@ -298,17 +296,20 @@ int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& sou
     return code;
 }
 
+// 808 when species that the text layout cannot hold were left out: the others are written, and
+// @p log names each and gives their count.
 int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
     std::vector<const CSpecie*> species;
     species.reserve(m_species.size());
     for (const auto& [name, entry] : m_species) species.push_back(entry.species.get());
     bool started = false;
+    int refused = 0;
     switch (format) {
         case FORMAT_BINARY_IMAGE:
             started = DatabaseWriter::WriteImage(out, species);
             break;
         case FORMAT_THERMO_TEXT:
-            started = DatabaseWriter::WriteThermo(out, species);
+            started = DatabaseWriter::WriteThermo(out, species, log, &refused);
             break;
         case FORMAT_CHEMKIN_INPUT:
             started = DatabaseWriter::WriteChemkinInput(out, species);
@@ -321,29 +322,30 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
     }
     // A write that failed after the header (a full disk) is reported too, not taken for success.
     if (!started || !out.flush()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    if (refused > 0) {
+        if (log)
+            *log << refused << (refused == 1 ? " specie was" : " species were")
+                 << " not written: the text layout cannot hold them.\n";
+        return CGenericFactory::ReportError(DB_SPECIE_NOT_SAVED, log);
+    }
     return 0;
 }
 
+// Through a temporary file that replaces the previous one only when the writing succeeded (808
+// still replaces it).
 int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
     if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CANTERA_YAML)
         return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
-    // Written beside the target and renamed over it at the end, so that a failure part-way
-    // leaves the previous file whole.
-    const std::string temporary = TemporaryNameBeside(fileName);
-    if (temporary.empty()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    ReplacingFile file(fileName);
+    if (!file.IsOpen()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
     int code;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        code = out ? SaveToStream(out, format, log)
-                   : CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-        out.close();
-        if (code == 0 && out.fail()) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    try {
+        code = SaveToStream(file.Stream(), format, log);
+    } catch (const std::bad_alloc&) {
+        return CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
     }
-    std::error_code ignored;
-    if (code == 0) {
-        std::filesystem::rename(temporary, fileName, ignored);
-        if (ignored) code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
-    }
-    if (code != 0) std::filesystem::remove(temporary, ignored);
+    // Species left out of a text file do not stop the others from being saved.
+    if (code != 0 && code != DB_SPECIE_NOT_SAVED) return code;
+    if (!file.Commit()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
     return code;
 }

@@ -4,14 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QWidget>
 
 #include <memory>
 
+#include "BuildConfig.h"
 #include "curvex/IGrapher.h"
 
 namespace {
+
+// QT_LOGGING_RULES="morvane.curvex.info=true" tells where the library was loaded from.
+Q_LOGGING_CATEGORY(lcCurvex, "morvane.curvex", QtWarningMsg)
 
 using CreateFunction = IGrapher* (*)();
 using NotifierFunction = void (*)(IGrapherNotifier*);
@@ -38,7 +43,7 @@ QStringList Candidates() {
     if (!fromEnvironment.isEmpty()) paths << fromEnvironment;
     const QDir program(QCoreApplication::applicationDirPath());
     paths << program.filePath("libcurvex.so") << program.filePath("../curvex/libcurvex.so")
-          << program.filePath("../lib/libcurvex.so");
+          << QDir::cleanPath(program.filePath(MORVANE_BIN_TO_LIBDIR "/libcurvex.so"));
 #ifdef MORVANE_INSTALL_LIBDIR
     paths << QDir(MORVANE_INSTALL_LIBDIR).filePath("libcurvex.so");
 #endif
@@ -78,10 +83,12 @@ bool CCurvexLibrary::Load() {
         // The library stays loaded for the life of the process: charts may outlive any owner.
         state.library = std::move(library);
         state.error.clear();
+        qCInfo(lcCurvex).noquote() << "Chart library loaded from" << path;
         return true;
     }
     state.error =
         failures.isEmpty() ? QStringLiteral("libcurvex.so was not found") : failures.join('\n');
+    qCWarning(lcCurvex).noquote() << "No charts:" << state.error;
     return false;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 ///
 /// The library is looked for, in this order, at the path given by SetLibraryPath, at the path in
 /// the environment variable MORVANE_CURVEX_LIBRARY, beside the program, in the program's
-/// ../curvex (the build tree), in the program's ../lib and in the install library folder.
+/// ../curvex (the build tree), in the installed library folder relative to the program, and in
+/// the library folder of the configured install prefix.
 class CCurvexLibrary {
 public:
     /// @brief Sets the first place to look; no effect once the library is loaded.

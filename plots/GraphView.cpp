@@ -1,18 +1,15 @@
 #include "plots/GraphView.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include "engine/SpeciesEntry.h"
 #include "plots/CurvexLibrary.h"
 #include "plots/PictureSaver.h"
+#include "plots/PlotScale.h"
 #include "species/Specie.h"
 
 namespace {
@@ -41,32 +39,29 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
                        const QString& settingsName, QWidget* parent)
     : QWidget(parent),
       m_document(document),
+      m_chart(*this),
       m_defaultFileName(defaultFileName),
       m_settingsName(settingsName) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
-    m_chart = CCurvexLibrary::CreateGrapher();
-    if (m_chart) {
-        if (m_chart->Init(winId()) != S_OK || m_chart->Run() != S_OK) {
-            m_chart->Release();
-            m_chart = nullptr;
-        }
-    }
     // Installed after the chart's own hook, so this filter sees keys before the chart does; the
     // marker is read once the chart has moved it.
     installEventFilter(this);
+    m_note = new QLabel(this);
+    m_note->setObjectName("plotNote");
+    m_note->setAutoFillBackground(true);
+    m_note->setStyleSheet("QLabel { background: #fff8dc; color: #202020; padding: 1px 4px; }");
+    m_note->hide();
     connect(&m_document, &CMorvaneDoc::Update, this, &CGraphView::OnUpdate);
+    connect(&m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CGraphView::Settle);
 }
 
 CGraphView::~CGraphView() {
-    if (!m_chart) return;
-    if (!m_propertiesFile.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
-        m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
-        QSettings settings;
-        settings.setValue("Settings/" + m_settingsName, m_propertiesFile);
+    // The range the view set is not the user's: the file keeps the user's autoscale.
+    if (m_chart && m_yAutoscale) {
+        m_chart->SetRedraw(0);
+        m_chart->EnableItem(GI_YAUTOSCALE, 1);
     }
-    m_chart->Shutdown();
 }
 
 void CGraphView::InitialUpdate() {
@@ -75,20 +70,22 @@ void CGraphView::InitialUpdate() {
     m_temperatures.reserve(width);
     m_values.reserve(width);
     if (!m_chart) return;
-    const QString stored = QSettings().value("Settings/" + m_settingsName).toString();
-    QFile file(stored);
-    if (!stored.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        file.close();
-        m_propertiesFile = stored;
-        m_chart->LoadProperties(QFile::encodeName(stored).constData());
-    } else {
-        m_propertiesFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                               .filePath(m_defaultFileName);
-    }
+    m_chart.LoadProperties("Settings/" + m_settingsName, m_defaultFileName);
+    std::int32_t autoscale = 1;
+    m_chart->IsEnabledItem(GI_YAUTOSCALE, &autoscale);
+    m_yAutoscale = autoscale != 0;
     m_chart->EnableItem(GI_BORDER, 0);
     m_chart->EnableItem(GI_YLABEL, 0);
     m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
     ApplySettings(*m_chart);
+    // Another window on the document draws the species selected so far.
+    if (!m_document.IsLoading() && !m_document.GetSelection().empty()) {
+        for (const auto& [identifier, entry] : m_document.GetSelection()) {
+            m_waitingOrder[identifier] = m_nextOrder;
+            m_waiting[m_nextOrder++] = entry;
+        }
+        Settle();
+    }
     update();
 }
 
@@ -97,14 +94,25 @@ void CGraphView::OnUpdate(const PlotHint& hint) {
     switch (hint.code) {
         case HINT_CONTENTS_CLEARED:
             m_curves.clear();
+            m_drawn.clear();
+            m_waiting.clear();
+            m_waitingOrder.clear();
             m_chart->DeleteProfile(0);
+            PlaceNote();
             update();
             break;
         case HINT_SPECIE_SELECTED:
-            if (hint.entry) AddCurves(*hint.entry);
+            if (!hint.entry || m_drawn.count(hint.entry->identifier) ||
+                m_waitingOrder.count(hint.entry->identifier))
+                break;
+            m_waitingOrder[hint.entry->identifier] = m_nextOrder;
+            m_waiting[m_nextOrder++] = hint.entry;
+            if (!m_document.InSelectionBatch()) Settle();
             break;
         case HINT_SPECIE_DESELECTED:
-            if (hint.entry) RemoveCurves(*hint.entry);
+            if (!hint.entry) break;
+            Forget(*hint.entry);
+            if (!m_document.InSelectionBatch()) Settle();
             break;
         case HINT_TEMPERATURE:
             PlaceMarker(hint);
@@ -123,54 +131,177 @@ void CGraphView::OnUpdate(const PlotHint& hint) {
     }
 }
 
-void CGraphView::AddCurves(const SpeciesEntry& entry) {
+void CGraphView::Forget(const SpeciesEntry& entry) {
+    const auto waiting = m_waitingOrder.find(entry.identifier);
+    if (waiting != m_waitingOrder.end()) {
+        m_waiting.erase(waiting->second);
+        m_waitingOrder.erase(waiting);
+        return;
+    }
+    RemoveCurves(entry);
+}
+
+void CGraphView::Settle() {
+    if (!m_chart) return;
+    m_maxSpecies = std::max(1, CMorvaneDoc::Settings().maxPlotSpecies);
+    std::vector<const SpeciesEntry*> incoming;
+    while (static_cast<int>(m_drawn.size() + incoming.size()) < m_maxSpecies &&
+           !m_waiting.empty()) {
+        const SpeciesEntry* entry = m_waiting.begin()->second;
+        m_waitingOrder.erase(entry->identifier);
+        m_waiting.erase(m_waiting.begin());
+        incoming.push_back(entry);
+    }
+    if (!m_curves.empty() || !incoming.empty()) m_chart->SetRedraw(0);
+    if (!incoming.empty()) AddCurves(incoming);
+    FitAxes();
+    PlaceNote();
+    if (!m_curves.empty()) m_chart->SetRedraw(1);
+    update();
+}
+
+void CGraphView::AddCurves(const std::vector<const SpeciesEntry*>& entries) {
+    // About one point per pixel column of the main window.
+    const int pixels = std::max(2, window()->width());
+    struct Added {
+        const SpeciesEntry* entry;
+        std::int32_t main;
+        std::int32_t group;
+        int count;
+    };
+    std::vector<Added> added;
+    added.reserve(entries.size());
+    for (const SpeciesEntry* entry : entries) {
+        const CSpecie& species = *entry->species;
+        double tmin = 0, tmax = 0;
+        species.GetTemperatureRange(tmin, tmax);
+        // At least a kelvin apart, so that a species with an empty range still ends.
+        const double step = std::max(1.0, std::ceil((tmax - tmin) / (pixels - 1)));
+        std::int32_t group = 0;
+        m_chart->CreateGroup(&group);
+        m_groups[entry->identifier] = group;
+        m_temperatures.clear();
+        m_values.clear();
+        for (double t = tmin; t <= tmax; t += step) {
+            m_temperatures.push_back(t);
+            m_values.push_back(Value(species, t));
+        }
+        const int count = static_cast<int>(m_temperatures.size());
+        std::int32_t main = 0;
+        m_chart->AddProfile(species.GetName().c_str(), entry->colour, &main);
+        m_chart->AddProfileToGroup(main, group);
+        if (count > 0) m_chart->SetData(main, m_temperatures.data(), m_values.data(), count);
+        Curve curve{main, SEGMENT_WITHIN, 0, 0};
+        if (count > 0) {
+            const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
+            curve.low = *low;
+            curve.high = *high;
+        }
+        m_curves.emplace(entry->identifier, curve);
+        m_drawn.insert(entry->identifier);
+        added.push_back({entry, main, group, count});
+    }
+    // One look at the X range for the whole batch: the continuations of every species added
+    // together reach its ends.
+    double xmin = 0, xmax = 0;
+    if (m_chart->GetAxisRange(GI_XRANGE, &xmin, &xmax) != S_OK || !(xmax > xmin)) return;
+    for (const Added& a : added) AddExtrapolations(*a.entry, a.main, a.count, a.group, xmin, xmax);
+}
+
+void CGraphView::AddExtrapolations(const SpeciesEntry& entry, std::int32_t main, int count,
+                                   std::int32_t group, double xmin, double xmax) {
     const CSpecie& species = *entry.species;
     double tmin = 0, tmax = 0;
     species.GetTemperatureRange(tmin, tmax);
-    // About one point per pixel column of the main window; at least a kelvin apart, so that a
-    // species with an empty range still ends.
-    const int pixels = std::max(2, window()->width());
-    const double step = std::max(1.0, std::ceil((tmax - tmin) / (pixels - 1)));
-
-    std::int32_t group = 0;
-    m_chart->CreateGroup(&group);
-    m_chart->SetRedraw(0);
-    m_groups[entry.identifier] = group;
-
-    m_temperatures.clear();
-    m_values.clear();
-    for (double t = tmin; t <= tmax; t += step) {
-        m_temperatures.push_back(t);
-        m_values.push_back(Value(species, t));
-    }
-    const int count = static_cast<int>(m_temperatures.size());
-    std::int32_t main = 0;
-    m_chart->AddProfile(species.GetName().c_str(), entry.colour, &main);
-    m_chart->AddProfileToGroup(main, group);
-    m_chart->SetData(main, m_temperatures.data(), m_values.data(), count);
-    m_curves.emplace(entry.identifier, Curve{main, SEGMENT_WITHIN});
-
-    double xmin = 0, xmax = 0;
-    if (m_chart->GetAxisRange(GI_XRANGE, &xmin, &xmax) == S_OK && xmax > xmin) {
-        std::uint32_t colour = entry.colour;
-        m_chart->GetProfileColor(main, &colour);
-        if (tmin > xmin) {
-            const int below = static_cast<int>(std::abs(xmin - tmin) * count / (xmax - xmin));
-            if (below > 1) {
-                const double start = xmin == 0 ? 50.0 : xmin;
-                AddSegment(species, entry.identifier, start, (tmin - start) / (below - 1), below,
-                           colour, SEGMENT_BELOW, group);
-            }
-        }
-        if (tmax < xmax) {
-            const int above = static_cast<int>(std::abs(xmax - tmax) * count / (xmax - xmin));
-            if (above > 1)
-                AddSegment(species, entry.identifier, tmax, (xmax - tmax) / (above - 1), above,
-                           colour, SEGMENT_ABOVE, group);
+    std::uint32_t colour = entry.colour;
+    m_chart->GetProfileColor(main, &colour);
+    if (tmin > xmin) {
+        const int below = static_cast<int>(std::abs(xmin - tmin) * count / (xmax - xmin));
+        if (below > 1) {
+            const double start = xmin == 0 ? 50.0 : xmin;
+            AddSegment(species, entry.identifier, start, (tmin - start) / (below - 1), below,
+                       colour, SEGMENT_BELOW, group);
         }
     }
-    m_chart->SetRedraw(1);
-    update();
+    if (tmax < xmax) {
+        const int above = static_cast<int>(std::abs(xmax - tmax) * count / (xmax - xmin));
+        if (above > 1)
+            AddSegment(species, entry.identifier, tmax, (xmax - tmax) / (above - 1), above, colour,
+                       SEGMENT_ABOVE, group);
+    }
+}
+
+void CGraphView::FitAxes() {
+    if (m_curves.empty()) return;
+    double ymin = 0, ymax = 1;
+    m_chart->GetAxisRange(GI_YRANGE, &ymin, &ymax);
+    CPlotScale::Range y{ymin, ymax};
+    if (m_yAutoscale) {
+        bool any = false;
+        double low = 0, high = 0;
+        for (const auto& [species, curve] : m_curves) {
+            if (curve.segment != SEGMENT_WITHIN || !std::isfinite(curve.low) ||
+                !std::isfinite(curve.high))
+                continue;
+            low = any ? std::min(low, curve.low) : curve.low;
+            high = any ? std::max(high, curve.high) : curve.high;
+            any = true;
+        }
+        const CPlotScale::Range solid = CPlotScale::Rounded(low, high);
+        if (any && solid.minimum < solid.maximum &&
+            m_chart->SetAxisRange(GI_YRANGE, &solid.minimum, &solid.maximum) == S_OK) {
+            y = solid;
+        } else {
+            m_chart->EnableItem(GI_YAUTOSCALE, 1);
+            y = CPlotScale::Rounded(ymin, ymax);
+        }
+    }
+    // Number formats from the spans, so that neighbouring labels differ.
+    for (const bool vertical : {false, true}) {
+        std::int32_t mode = GRAPHER_LINEAR;
+        m_chart->GetAxisMode(vertical ? GRAPHER_AXIS_Y : GRAPHER_AXIS_X, &mode);
+        if (mode == GRAPHER_LOGARITHMIC) continue;
+        CPlotScale::Range range = y;
+        if (!vertical) {
+            std::int32_t xAuto = 1;
+            m_chart->IsEnabledItem(GI_XAUTOSCALE, &xAuto);
+            m_chart->GetAxisRange(GI_XRANGE, &range.minimum, &range.maximum);
+            if (xAuto) range = CPlotScale::Rounded(range.minimum, range.maximum);
+        }
+        int major = 4, minor = 1;
+        m_chart->GetValue(vertical ? GI_YMAJORTICKS : GI_XMAJORTICKS, &major);
+        m_chart->GetValue(vertical ? GI_YMINORTICKS : GI_XMINORTICKS, &minor);
+        const int parts = (std::max(0, major) + 1) * (std::max(0, minor) + 1);
+        const std::string format = CPlotScale::FormatForSpan(range.minimum, range.maximum, parts);
+        m_chart->SetString(vertical ? GI_YFORMAT : GI_XFORMAT, format.c_str());
+    }
+}
+
+QString CGraphView::NoteText() const {
+    return m_note && !m_note->isHidden() ? m_note->text() : QString();
+}
+
+void CGraphView::PlaceNote() {
+    if (!m_note) return;
+    const std::size_t selected = m_drawn.size() + m_waiting.size();
+    if (m_waiting.empty()) {
+        m_note->hide();
+        return;
+    }
+    const QLocale english(QLocale::English);
+    m_note->setText(QString("%1 of %2 selected species shown")
+                        .arg(english.toString(static_cast<qulonglong>(m_drawn.size())),
+                             english.toString(static_cast<qulonglong>(selected))));
+    m_note->adjustSize();
+    // Bottom left, beside the axis title: the corner the chart leaves empty.
+    m_note->move(2, std::max(0, height() - m_note->height() - 2));
+    m_note->show();
+    m_note->raise();
+}
+
+void CGraphView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_note && !m_note->isHidden()) PlaceNote();
 }
 
 std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* identifier, double from,
@@ -187,7 +318,7 @@ std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* ident
     m_chart->AddProfileToGroup(key, group);
     m_chart->SetData(key, m_temperatures.data(), m_values.data(), count);
     m_chart->SetProfileTemplate(key, 1, colour, LT_CUSTOM, kDash);
-    m_curves.emplace(identifier, Curve{key, segment});
+    m_curves.emplace(identifier, Curve{key, segment, 0, 0});
     return key;
 }
 
@@ -201,6 +332,7 @@ void CGraphView::RemoveCurves(const SpeciesEntry& entry) {
     const auto [first, last] = m_curves.equal_range(entry.identifier);
     for (auto it = first; it != last; ++it) m_chart->DeleteProfile(it->second.key);
     m_curves.erase(first, last);
+    m_drawn.erase(entry.identifier);
     update();
 }
 
@@ -280,6 +412,16 @@ bool CGraphView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void CGraphView::RunProperties() {
+    if (!m_chart) return;
+    if (m_yAutoscale) m_chart->EnableItem(GI_YAUTOSCALE, 1);
+    m_chart->RunPropertiesDialog();
+    std::int32_t autoscale = 1;
+    m_chart->IsEnabledItem(GI_YAUTOSCALE, &autoscale);
+    m_yAutoscale = autoscale != 0;
+    Settle();
+}
+
 QString CGraphView::MaximizeText() const {
     return m_maximized ? QStringLiteral("Restore view") : QStringLiteral("Maximize view");
 }
@@ -292,12 +434,12 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
     QAction* maximize = menu.addAction(MaximizeText());
     QAction* picture = menu.addAction("Save picture as...");
     picture->setStatusTip("Save the plot as a PNG, SVG or PDF picture.");
-    properties->setEnabled(m_chart != nullptr);
-    copy->setEnabled(m_chart != nullptr);
-    picture->setEnabled(m_chart != nullptr && m_dialogs != nullptr);
+    properties->setEnabled(m_chart.get() != nullptr);
+    copy->setEnabled(m_chart.get() != nullptr);
+    picture->setEnabled(m_chart.get() != nullptr && m_dialogs != nullptr);
     QAction* chosen = menu.exec(globalPos);
     if (chosen == properties)
-        m_chart->RunPropertiesDialog();
+        RunProperties();
     else if (chosen == copy)
         m_chart->PushClipboard();
     else if (chosen == maximize)

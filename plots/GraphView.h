@@ -6,13 +6,18 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "app/PlotHint.h"
+#include "plots/ChartHolder.h"
 
 class CMorvaneDoc;
 class CSpecie;
 class IGrapher;
 class IUserDialogs;
+class QLabel;
 struct SpeciesEntry;
 
 /// @brief A plot of one property of the selected species against temperature.
@@ -20,6 +25,12 @@ struct SpeciesEntry;
 /// Each species gets a solid curve over its own range and, where the X axis reaches beyond that
 /// range, dashed continuations in its colour; all its curves form one chart group so they blink
 /// together. Clicks and marker keys set the document's current temperature and species.
+///
+/// A plot draws at most a set number of the selected species (the setting "MaxPlotSpecies",
+/// 200 unless set), the first ones selected, and says so on the chart; the others wait for a
+/// place. The setting applies from the next change of the selection. While the chart's Y autoscale
+/// is on, the Y range spans the solid curves only, so that extrapolations far off the species'
+/// ranges run off the plot instead of flattening it.
 class CGraphView : public QWidget {
     Q_OBJECT
 
@@ -30,18 +41,27 @@ public:
     struct Curve {
         std::int32_t key = 0;
         int segment = SEGMENT_WITHIN;
+        /// The smallest and largest value of the curve's points.
+        double low = 0;
+        double high = 0;
     };
     using CurveMap = std::multimap<const CSpecie*, Curve>;
 
     ~CGraphView() override;
 
     /// @brief The chart, or null when the chart library is missing.
-    IGrapher* Chart() const { return m_chart; }
+    IGrapher* Chart() const { return m_chart.get(); }
     const CurveMap& Curves() const { return m_curves; }
     bool IsMaximized() const { return m_maximized; }
     /// @brief Forgets a maximized state: the window has laid its panes out afresh.
     void ForgetMaximized() { m_maximized = false; }
-    QString PropertiesFile() const { return m_propertiesFile; }
+    QString PropertiesFile() const { return m_chart.PropertiesFile(); }
+    /// @brief The most species this plot draws.
+    int MaxSpecies() const { return m_maxSpecies; }
+    /// @brief The note on the chart when not every selected species is drawn, else empty.
+    QString NoteText() const;
+    /// @brief The chart's properties dialog, with the user's own Y autoscale flag in it.
+    void RunProperties();
     /// @brief Fills its splitter, or gives the space back.
     void ToggleMaximized();
     /// @brief The text of the pop-up menu's maximize entry in the current state.
@@ -67,10 +87,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnUpdate(const PlotHint& hint);
-    void AddCurves(const SpeciesEntry& entry);
+    /// @brief Draws waiting species while there is room, then fits the axes and redraws once.
+    void Settle();
+    void AddCurves(const std::vector<const SpeciesEntry*>& entries);
+    void AddExtrapolations(const SpeciesEntry& entry, std::int32_t main, int count,
+                           std::int32_t group, double xmin, double xmax);
+    void Forget(const SpeciesEntry& entry);
+    void FitAxes();
+    void PlaceNote();
     std::int32_t AddSegment(const CSpecie& species, const CSpecie* identifier, double from,
                             double step, int count, std::uint32_t colour, int segment,
                             std::int32_t group);
@@ -83,12 +111,21 @@ private:
 
     CMorvaneDoc& m_document;
     IUserDialogs* m_dialogs = nullptr;
-    IGrapher* m_chart = nullptr;
+    CChartHolder m_chart;
     CurveMap m_curves;
     std::map<const CSpecie*, std::int32_t> m_groups;
+    std::set<const CSpecie*> m_drawn;
+    // Selected species without curves, in the order of their selection.
+    std::map<std::uint64_t, const SpeciesEntry*> m_waiting;
+    std::unordered_map<const CSpecie*, std::uint64_t> m_waitingOrder;
+    std::uint64_t m_nextOrder = 0;
+    int m_maxSpecies = 200;
+    QLabel* m_note = nullptr;
+    // The user's Y autoscale. While it is on, the view sets the range itself, which turns the
+    // chart's own flag off; the flag is given back for the properties dialog and file.
+    bool m_yAutoscale = true;
     bool m_maximized = false;
     QList<int> m_savedRows, m_savedColumns;
-    QString m_propertiesFile;
     QString m_defaultFileName;
     QString m_settingsName;
     std::vector<double> m_temperatures, m_values;

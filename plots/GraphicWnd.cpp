@@ -1,15 +1,10 @@
 #include "plots/GraphicWnd.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <string>
@@ -30,14 +25,9 @@ bool IsMarkerKey(int key) {
 
 }  // namespace
 
-CGraphicWnd::CGraphicWnd(QWidget* owner) : QWidget(owner, Qt::Tool) {
+CGraphicWnd::CGraphicWnd(QWidget* owner) : QWidget(owner, Qt::Tool), m_chart(*this) {
     setCursor(Qt::ArrowCursor);
     setGeometry(300, 50, 400, 550);
-    m_chart = CCurvexLibrary::CreateGrapher();
-    if (m_chart && (m_chart->Init(winId()) != S_OK || m_chart->Run() != S_OK)) {
-        m_chart->Release();
-        m_chart = nullptr;
-    }
     installEventFilter(this);
     if (m_chart) {
         m_chart->EnableItem(GI_BORDER, 0);
@@ -45,28 +35,14 @@ CGraphicWnd::CGraphicWnd(QWidget* owner) : QWidget(owner, Qt::Tool) {
         m_chart->EnableItem(GI_TITLE, 1);
         m_chart->SetString(GI_YFORMAT, "%6.3e");
         m_chart->SetSelectionMode(SM_VERTICAL, nullptr);
-        const QString stored = QSettings().value(kSettingsValue).toString();
-        if (stored.isEmpty()) {
-            m_propertiesFile =
-                QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                    .filePath("DGProp.ini");
-        } else {
-            m_propertiesFile = stored;
-            m_chart->LoadProperties(QFile::encodeName(stored).constData());
-        }
+        m_chart.LoadProperties(kSettingsValue, "DGProp.ini");
         m_chart->SetString(GI_TITLE, "");
         ReadMarker();
     }
     hide();
 }
 
-CGraphicWnd::~CGraphicWnd() {
-    if (!m_chart) return;
-    QSettings().setValue(kSettingsValue, m_propertiesFile);
-    QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
-    m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
-    m_chart->Shutdown();
-}
+CGraphicWnd::~CGraphicWnd() = default;
 
 void CGraphicWnd::ShowData(const ChartDataRecord* record, bool clear) {
     if (!record) {
@@ -152,7 +128,7 @@ void CGraphicWnd::mousePressEvent(QMouseEvent* event) {
         QAction* copy = menu.addAction("Copy to clipboard");
         menu.addAction("Maximize view");
         QAction* picture = menu.addAction("Save picture as...");
-        picture->setEnabled(m_chart != nullptr && m_dialogs != nullptr);
+        picture->setEnabled(m_chart.get() != nullptr && m_dialogs != nullptr);
         QAction* chosen = menu.exec(event->globalPosition().toPoint());
         if (chosen == copy && m_chart)
             m_chart->PushClipboard();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "plots/ChartHolder.h"
+
 class IGrapher;
 class IUserDialogs;
 struct ChartDataRecord;
@@ -29,11 +31,11 @@ public:
     /// @brief Whether the window may be seen now; it shows again when it holds a curve.
     void SetShowAllowed(bool allowed);
     /// @brief The chart, or null when the chart library is missing.
-    IGrapher* Chart() const { return m_chart; }
+    IGrapher* Chart() const { return m_chart.get(); }
     /// @brief Key of the curve shown last.
     std::int32_t ProfileKey() const { return m_profileKey; }
     bool HasCurve() const { return m_hasCurve; }
-    QString PropertiesFile() const { return m_propertiesFile; }
+    QString PropertiesFile() const { return m_chart.PropertiesFile(); }
     /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
     void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
     /// @brief Asks for a file and saves the chart as a PNG, SVG or PDF picture.
@@ -49,9 +51,8 @@ private:
     void UpdateCaption();
     void ReadMarker();
 
-    IGrapher* m_chart = nullptr;
+    CChartHolder m_chart;
     IUserDialogs* m_dialogs = nullptr;
-    QString m_propertiesFile;
     std::int32_t m_profileKey = 0;
     double m_markerX = 300.0;
     double m_markerY = 0.0;

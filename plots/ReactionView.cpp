@@ -122,6 +122,11 @@ QWidget* CReactionView::CreateRangeBox() {
     m_rangeMessage = new QLabel(box);
     m_rangeMessage->setStyleSheet("color: rgb(128, 0, 0);");
     m_rangeMessage->setWordWrap(true);
+    // Room for the message from the start, so that a refused range neither moves the form nor
+    // makes it scroll; a text longer than the room shows whole in its tool tip.
+    m_rangeMessage->setFixedHeight(2 * m_rangeMessage->fontMetrics().lineSpacing() + 2);
+    m_rangeMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_rangeMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* form = new QFormLayout;
     form->addRow("From", m_from);
     form->addRow("To", m_to);
@@ -229,25 +234,30 @@ void CReactionView::UpdateCommands() {
     m_clearAll->setEnabled(reagents || products);
 }
 
+void CReactionView::ShowRangeMessage(const QString& text) {
+    m_rangeMessage->setText(text);
+    m_rangeMessage->setToolTip(text);
+}
+
 void CReactionView::UpdateDependences() {
     bool fromOk = false, toOk = false, stepOk = false;
     const double from = m_from->text().trimmed().toDouble(&fromOk);
     const double to = m_to->text().trimmed().toDouble(&toOk);
     const double step = m_step->text().trimmed().toDouble(&stepOk);
     if (!fromOk || !toOk || !stepOk) {
-        m_rangeMessage->setText("From, To and Step must be numbers.");
+        ShowRangeMessage("From, To and Step must be numbers.");
         return;
     }
     if (!(from > 0) || !(step > 0)) {
-        m_rangeMessage->setText("From and Step must be greater than 0.");
+        ShowRangeMessage("From and Step must be greater than 0.");
         return;
     }
     std::string error;
     if (!m_reaction.ComputeDependences(from, to, step, m_inverse->isChecked(), m_values, &error)) {
-        if (m_reaction.IsBalanced()) m_rangeMessage->setText(QString::fromStdString(error));
+        if (m_reaction.IsBalanced()) ShowRangeMessage(QString::fromStdString(error));
         return;
     }
-    m_rangeMessage->clear();
+    ShowRangeMessage(QString());
     if (m_dependences->selectedItems().isEmpty()) {
         const QSignalBlocker blocker(m_dependences);
         m_dependences->setCurrentRow(0);

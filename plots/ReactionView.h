@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "app/PlotHint.h"
+#include "app/Reaction.h"
+#include "app/ReactionDependences.h"
 #include "plots/ChartDataRecord.h"
-#include "plots/Reaction.h"
-#include "plots/ReactionDependences.h"
 
 class CMorvaneDoc;
 class CReacWnd;
@@ -81,6 +81,7 @@ private:
     void OnLabelEdited(QTreeWidgetItem* item, int column, bool reagent);
     void RemoveSelectedRow(QTreeWidget& list, bool reagent);
     void UpdateCommands();
+    void ShowRangeMessage(const QString& text);
 
     CMorvaneDoc& m_document;
     REACTION m_reaction;

@@ -20,7 +20,7 @@ bool ChemkinBlockReader::ReadLine(std::istream& in, std::string& line, std::ostr
                                   bool takeAny) {
     bool taken = false;
     while (in.good() && ReadTextLine(in, line)) {
-        if (takeAny || (!line.empty() && !EndsText(line[0]))) {
+        if (takeAny || (!line.empty() && !EndsText(line[0]) && !IsBlankLine(line))) {
             taken = true;
             break;
         }
@@ -83,6 +83,25 @@ bool ChemkinBlockReader::IsValidName(std::string_view name) {
     return true;
 }
 
+const char* ChemkinBlockReader::ReadHeader(const std::string& line1, ParsedChemkinBlock& block,
+                                           const char* badPhase) {
+    if (line1[79] != '1') return "First line must contain '1' in 80 column.";
+    if (!StartsLikeName(line1[0])) return "Specie name can start with letters and '*(' only.";
+    block.phase = PhaseOfLetter(line1[44]);
+    if (block.phase < 0) return badPhase;
+    block.tlow = ParseDouble(Field(line1, 45, 10));
+    block.thigh = ParseDouble(Field(line1, 55, 10));
+    block.tcommon = ParseDouble(Field(line1, 65, 8));
+    return nullptr;
+}
+
+const char* ChemkinBlockReader::ReadName(const std::string& line1, ParsedChemkinBlock& block) {
+    const std::string_view name = Name(line1);
+    if (!IsValidName(name)) return "Invalid symbol detected in specie name.";
+    block.name = name;
+    return nullptr;
+}
+
 int ChemkinBlockReader::PhaseOfLetter(char letter) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
         case 'G':
@@ -109,8 +128,10 @@ std::string ChemkinBlockReader::FormatBlock(const std::string& name, const std::
                                             int phase, double tmin, double tmax, double tcommon,
                                             const Composition& composition, const double* lower,
                                             const double* upper) {
-    std::string text = comment.size() >= 7 ? PadRight(name + " " + comment, 24)
-                                           : PadRight(name, kNameWidth) + PadRight(comment, 6);
+    std::string text;
+    text.reserve(4 * kLineWidth);  // one allocation for the block's four lines
+    text += comment.size() >= 7 ? PadRight(name + " " + comment, 24)
+                                : PadRight(name, kNameWidth) + PadRight(comment, 6);
     const char* phaseLetters[] = {"G", "L", "S"};
     auto writeRange = [&] {
         if (phase >= 0 && phase <= 2) text += phaseLetters[phase];

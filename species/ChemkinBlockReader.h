@@ -34,7 +34,8 @@ public:
     static constexpr std::size_t kNameWidth = 18;
 
     /// @brief Reads the next line of the block into @p line.
-    /// @param takeAny take the next line whatever it holds; otherwise skip empty and comment lines.
+    /// @param takeAny take the next line whatever it holds; otherwise skip comment lines and lines
+    /// of nothing but blanks, tabs and carriage returns.
     /// Writes "No match: Line is too short." and fails when the stream is not good or the line
     /// has fewer than 80 characters.
     static bool ReadLine(std::istream& in, std::string& line, std::ostream* log, bool takeAny);
@@ -57,6 +58,15 @@ public:
     static std::string_view Name(const std::string& line1);
     /// @brief True when every character of @p name is a 7-bit character.
     static bool IsValidName(std::string_view name);
+
+    /// @brief Line 1 as both Chemkin classes read it: the line number in column 80, the first
+    /// character of the name, the phase letter and the three temperatures, into @p block.
+    /// @param badPhase the class's own reason for a phase letter it does not know.
+    /// @return null, or the reason for refusing the block.
+    static const char* ReadHeader(const std::string& line1, ParsedChemkinBlock& block,
+                                  const char* badPhase);
+    /// @brief The name of line 1 into @p block; null, or the reason for refusing the block.
+    static const char* ReadName(const std::string& line1, ParsedChemkinBlock& block);
 
     /// @brief Reads the five element fields of line 1; returns the electron counts seen, first
     /// to last, through @p onElectron.

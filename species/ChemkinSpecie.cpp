@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecie.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -69,27 +70,24 @@ void CChemkinSpecie::FormatText() const {
 }
 
 int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
+    return Parse(in, log, g_parsed);
+}
+
+int CChemkinSpecie::Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
     // Kept between calls: every class reads these lines at every block, and fresh strings
     // would cost an allocation each time.
     thread_local std::string line1, line2, line3, line4;
     if (!Reader::ReadLine(in, line1, log, true)) return 0;
-    if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
-    if (!Reader::StartsLikeName(line1[0]))
-        return Reject(log, "Specie name can start with letters and '*(' only.");
     ParsedChemkinBlock block;
-    block.phase = Reader::PhaseOfLetter(line1[44]);
-    if (block.phase < 0) return Reject(log, "Specie phase was not properly specified.");
-    block.tlow = ParseDouble(Reader::Field(line1, 45, 10));
-    block.thigh = ParseDouble(Reader::Field(line1, 55, 10));
-    block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
+    if (const char* fault =
+            Reader::ReadHeader(line1, block, "Specie phase was not properly specified."))
+        return Reject(log, fault);
     if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0 && block.tcommon > block.tlow &&
           block.thigh > block.tcommon))
         return Reject(log, "Invalid temperature interval detected.");
-    const std::string_view name = Reader::Name(line1);
-    if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
-    block.name = name;
+    if (const char* fault = Reader::ReadName(line1, block)) return Reject(log, fault);
     block.comment = Reader::Field(line1, 18, 6);
     block.comment.erase(block.comment.find_last_not_of(' ') + 1);
     Reader::ReadElements(line1, block.composition, [&](int count) { block.charge = count; });
@@ -106,7 +104,7 @@ int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
     if (Reader::Sum(block.upper) == 0.0) return Reject(log, "Invalid high temperature fit.");
 
     block.end = TellBlockEnd(in);
-    g_parsed = std::move(block);
+    storage = std::move(block);
     if (log) *log << "Estimation finnished. Match found.\n";
     return kWeight;
 }
@@ -122,7 +120,7 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

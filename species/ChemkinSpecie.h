@@ -26,6 +26,9 @@ public:
 
     /// @brief Weight 28 when the block at the stream position is a two-interval record.
     static int Estimate(std::istream& in, std::ostream* log);
+    /// @brief Estimate with the parsed block handed to @p storage (left alone on no match)
+    /// rather than kept for Create: a check of a written block uses it beside a running load.
+    static int Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage);
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
     static const std::string& Describe();

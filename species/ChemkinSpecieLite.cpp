@@ -1,4 +1,5 @@
 #include "species/ChemkinSpecieLite.h"
+#include "species/MemoryFault.h"
 
 #include <memory>
 
@@ -124,21 +125,19 @@ void CChemkinSpecieLite::FormatText() const {
 }
 
 int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
+    return Parse(in, log, g_parsed);
+}
+
+int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage) {
     using Reader = ChemkinBlockReader;
     StreamRewindGuard guard(in);
     // Kept between calls: every class reads these lines at every block, and fresh strings
     // would cost an allocation each time.
     thread_local std::string line1, line2, line3, line4;
     if (!Reader::ReadLine(in, line1, log, true)) return 0;
-    if (line1[79] != '1') return Reject(log, "First line must contain '1' in 80 column.");
-    if (!Reader::StartsLikeName(line1[0]))
-        return Reject(log, "Specie name can start with letters and '*(' only.");
     ParsedChemkinBlock block;
-    block.phase = Reader::PhaseOfLetter(line1[44]);
-    if (block.phase < 0) return Reject(log, "Invalid specie phase detected.");
-    block.tlow = ParseDouble(Reader::Field(line1, 45, 10));
-    block.thigh = ParseDouble(Reader::Field(line1, 55, 10));
-    block.tcommon = ParseDouble(Reader::Field(line1, 65, 8));
+    if (const char* fault = Reader::ReadHeader(line1, block, "Invalid specie phase detected."))
+        return Reject(log, fault);
     if (!(block.tlow > 0 && block.thigh > 0 && block.tcommon > 0))
         return Reject(log, "Invalid temperature interval detected.");
     const bool lowerSet = block.tcommon >= block.thigh && block.thigh > block.tlow;
@@ -146,10 +145,8 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
     // Such a block is rejected below whatever its other lines hold; only the message that says
     // why depends on them, so without a log there is nothing more to read.
     if (!lowerSet && !upperSet && !log) return 0;
-    const std::string_view name = Reader::Name(line1);
-    if (!Reader::IsValidName(name)) return Reject(log, "Invalid symbol detected in specie name.");
-    block.name = name;
-    for (char c : Reader::Field(line1, name.size(), 24 - name.size()))
+    if (const char* fault = Reader::ReadName(line1, block)) return Reject(log, fault);
+    for (char c : Reader::Field(line1, block.name.size(), 24 - block.name.size()))
         if (c != ' ') block.comment += c;
     Reader::ReadElements(line1, block.composition, [&](int count) { block.charge += count; });
     if (block.composition.empty()) return Reject(log, "Invalid specie composition.");
@@ -168,7 +165,7 @@ int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
 
     block.end = TellBlockEnd(in);
-    g_parsed = std::move(block);
+    storage = std::move(block);
     if (log) *log << "Match found.\n";
     return kWeight;
 }
@@ -181,7 +178,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "species/ChemkinBlockReader.h"
 #include "species/ChemkinPolynomial.h"
+#include "species/MemoryFault.h"
 #include "species/Specie.h"
 
 struct ParsedChemkinBlock;
@@ -46,6 +48,9 @@ public:
 
     /// @brief Weight 21 when the block at the stream position is a one-interval record.
     static int Estimate(std::istream& in, std::ostream* log);
+    /// @brief Estimate with the parsed block handed to @p storage (left alone on no match)
+    /// rather than kept for Create: a check of a written block uses it beside a running load.
+    static int Parse(std::istream& in, std::ostream* log, ParsedChemkinBlock& storage);
     /// @brief The record the last successful Estimate of this class parsed.
     static CGenericFactory* Create(std::istream& in, int* error, std::ostream* log);
     static CGenericFactory* Load(std::istream& in, std::ostream* log);
@@ -98,7 +103,7 @@ CGenericFactory* CChemkinSpecieLite::LoadRecord(std::istream& in, std::ostream* 
         record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

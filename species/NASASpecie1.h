@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "species/MemoryFault.h"
 #include "species/NasaBlockReader.h"
 #include "species/NasaPolynomial.h"
 #include "species/Specie.h"
@@ -115,7 +116,7 @@ CGenericFactory* CNASASpecie1::CreateRecord(std::istream& in, int* error, std::o
         if (error) *error = 0;
         return specie.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }
@@ -135,7 +136,7 @@ CGenericFactory* CNASASpecie1::LoadRecord(std::istream& in, std::ostream* log) {
         record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
-        if (log) *log << "Memory allocation failed.\n";
+        NoteMemoryFailure(log);
         return nullptr;
     }
 }

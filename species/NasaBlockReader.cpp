@@ -1,4 +1,5 @@
 #include "species/NasaBlockReader.h"
+#include "species/MemoryFault.h"
 
 #include <cctype>
 #include <cmath>
@@ -72,19 +73,6 @@ std::string FixedInWidth(double value, int decimals, std::size_t width) {
 
 }  // namespace
 
-bool NasaBlockReader::IsEndMarker(std::string_view line) {
-    line = line.substr(0, FindFirstOf(line, "!/"));
-    std::size_t first = 0;
-    while (first < line.size() && std::isspace(static_cast<unsigned char>(line[first]))) ++first;
-    std::size_t last = first;
-    while (last < line.size() && !std::isspace(static_cast<unsigned char>(line[last]))) ++last;
-    const std::string_view word = line.substr(first, last - first);
-    if (word.size() != 3) return false;
-    return std::toupper(static_cast<unsigned char>(word[0])) == 'E' &&
-           std::toupper(static_cast<unsigned char>(word[1])) == 'N' &&
-           std::toupper(static_cast<unsigned char>(word[2])) == 'D';
-}
-
 bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int intervals,
                                ParsedNasaBlock& storage) {
     try {
@@ -96,7 +84,8 @@ bool NasaBlockReader::Estimate(std::istream& in, std::ostream* log, int interval
         if (log) *log << "Match found.\n";
         return true;
     } catch (const std::exception&) {
-        return Fail(log, "Memory allocation failed.");
+        NoteMemoryFailure(log);
+        return false;
     }
 }
 
@@ -119,7 +108,7 @@ bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlo
     for (int taken = 0; taken < 2;) {
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, "No match: Incompatible format.");
-        if (line.empty() || kLineCut.find(line[0]) != std::string_view::npos) {
+        if (line.empty() || kLineCut.find(line[0]) != std::string_view::npos || IsBlankLine(line)) {
             if (taken == 0) return Fail(log, "No match: Stream does not contain compatible data.");
             continue;
         }
@@ -170,8 +159,8 @@ bool NasaBlockReader::ParseInterval(std::istream& in, int intervals, int index,
         if (!in.good() || !ReadTextLine(in, line))
             return Fail(log, IntervalWord(intervals) +
                                  " temperarture interval NASA specie detection failed.");
-        if (line.empty() || line[0] == '!' || line[0] == '/') continue;
-        if (IsEndMarker(line)) return Fail(log, "No match: Incomplete data.");
+        if (IsBlankLine(line) || line[0] == '!' || line[0] == '/') continue;
+        if (IsEndLine(line)) return Fail(log, "No match: Incomplete data.");
         CutAndUntab(line);
         if (line.size() < kLineWidth)
             return Fail(log, intervals == 1 ? "No match: Incomplete data."

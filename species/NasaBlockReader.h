@@ -55,10 +55,6 @@ public:
     static bool Estimate(std::istream& in, std::ostream* log, int intervals,
                          ParsedNasaBlock& storage);
 
-    /// @brief True for a line that ends the data: after cutting it at its first '!' or '/', its
-    /// first word is END in any case. A word that merely contains "end" does not count.
-    static bool IsEndMarker(std::string_view line);
-
     /// @brief The name line and the line of counts, composition, phase and weights; the second
     /// line carries a line end, the first interval follows directly.
     static std::string FormatHeader(const std::string& name, const std::string& comment,

@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/MorvaneDoc.h"
@@ -21,7 +22,6 @@
 CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                          QWidget* parent)
     : QWidget(parent), m_document(document) {
-    m_document->setParent(this);
     setAcceptDrops(true);
 
     m_rows = new QSplitter(Qt::Vertical, this);
@@ -92,21 +92,26 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     });
     connect(m_rows, &QSplitter::splitterMoved, this, &CChildFrame::AnnouncePlotColumn);
 
-    m_loadTimer.setInterval(50);
-    connect(&m_loadTimer, &QTimer::timeout, this, &CChildFrame::PollLoad);
-    connect(m_document, &CMorvaneDoc::LoadStarted, &m_loadTimer, qOverload<>(&QTimer::start));
+    connect(m_document, &CMorvaneDoc::LoadFinished, this, &CChildFrame::OnLoadFinished);
+
+    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
+    connect(m_source, &QPlainTextEdit::cursorPositionChanged, this,
+            &CChildFrame::CommandStateChanged);
+    connect(m_speciesList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CChildFrame::CommandStateChanged);
+    connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
+            &CChildFrame::CommandStateChanged);
+    connect(m_speciesList, &CSpecieListView::FilterChanged, this,
+            &CChildFrame::CommandStateChanged);
 }
 
 CChildFrame::~CChildFrame() = default;
 
-void CChildFrame::PollLoad() {
-    if (!m_document->IsLoaded()) return;
-    m_loadTimer.stop();
-    PlotHint hint;
-    hint.code = HINT_LOAD_FINISHED;
-    m_document->UpdateAllViews(hint);
+void CChildFrame::OnLoadFinished() {
     // The log comes forward when the document says it should be seen.
     if (m_document->GetShowLog()) m_tabs->setCurrentIndex(TAB_LOG);
+    emit CommandStateChanged();
 }
 
 void CChildFrame::SetHalfAndHalf() {
@@ -168,12 +173,7 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    // The load thread fills the database; the window waits for it to end.
-    if (!m_document->CanClose()) {
-        event->ignore();
-        return;
-    }
-    m_document->OnCloseDocument();
+    emit Closing(this);
     event->accept();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "app/PlotHint.h"
@@ -23,14 +22,15 @@ class QTabWidget;
 struct SpeciesEntry;
 
 /// @brief One document window: a 2 x 2 layout with the tabbed pane at the top left and the three
-/// plots, kept at half and half on every resize; polls the document's load every 50 ms.
+/// plots, kept at half and half on every resize.
 class CChildFrame : public QWidget {
     Q_OBJECT
 
 public:
     enum Tab { TAB_SPECIES = 0, TAB_VALUES, TAB_LOG, TAB_SOURCE, TAB_REACTIONS };
 
-    /// @brief Takes ownership of @p document.
+    /// @brief A window on @p document, which may have other windows too; the window that closes
+    /// last closes the document (see Closing).
     CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                 QWidget* parent = nullptr);
     ~CChildFrame() override;
@@ -73,6 +73,12 @@ signals:
     void MRVM_UPDATE_GRAPHIC_WINDOW(int wParam, const ChartDataRecord* record);
     /// @brief The plot column moved or changed size: the chart window follows it.
     void MRVM_MOVE_GRAPHIC_WINDOW(const QRect& screenRect);
+    /// @brief Something the commands and the status panes show has changed: the document, the
+    /// rows or selection of the list, the tab, the caret of the source.
+    void CommandStateChanged();
+    /// @brief The window is closing: when no other window shows its document, the document
+    /// closes too.
+    void Closing(CChildFrame* frame);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -80,7 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PollLoad();
+    void OnLoadFinished();
     void SetHalfAndHalf();
     void AnnouncePlotColumn();
 
@@ -97,7 +103,6 @@ private:
     CEntropyView* m_entropy;
     CEnthalpyView* m_enthalpy;
     CHeatCapacityView* m_heatCapacity;
-    QTimer m_loadTimer;
     bool m_maximized = false;
     bool m_syncing = false;
     QList<int> m_savedRows, m_savedColumns;

@@ -7,6 +7,9 @@
 class CMorvaneDoc;
 
 /// @brief The "Loading info" tab: the document's loading log, read-only.
+///
+/// The log of a large load runs to hundreds of thousands of lines; it is laid out when the tab
+/// is first seen after the load, not while the species list waits to be drawn.
 class CDebugView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -15,5 +18,8 @@ public:
 
 private:
     void OnUpdate(const PlotHint& hint);
+    void showEvent(QShowEvent* event) override;
+    void Fill();
     CMorvaneDoc& m_document;
+    bool m_stale = false;
 };

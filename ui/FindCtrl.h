@@ -14,6 +14,9 @@ public:
     /// @brief Puts @p text first in the history unless it is there in any case; keeps ten.
     void Remember(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// @brief FIND_REQUEST: find the box's text.
     void FindRequest(const QString& text);

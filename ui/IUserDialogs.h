@@ -11,7 +11,8 @@ class QWidget;
 /// The viewer shows real dialogs; tests put in answers, so that nothing ever waits for a person.
 class IUserDialogs {
 public:
-    enum Icon { Information, Warning, Critical };
+    /// @brief Program shows the program's own icon.
+    enum Icon { Information, Warning, Critical, Program };
     enum Answer { Abort, Retry, Ignore };
 
     virtual ~IUserDialogs() = default;
@@ -35,4 +36,7 @@ public:
     virtual QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) = 0;
     /// @brief An invalid colour when cancelled.
     virtual QColor Colour(QWidget* parent, const QColor& initial) = 0;
+    /// @brief Closes the message box or Abort/Retry/Ignore box now open, as Abort or OK: the
+    /// question has lost its point (the load that asked was given up).
+    virtual void CancelQuestion() = 0;
 };

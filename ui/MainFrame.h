@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
-
-#include <map>
 
 class CChildFrame;
 class CFindCtrl;
 class CGraphicWnd;
+class CMorvaneDoc;
 class CSpeciesDBEx;
 class IUserDialogs;
 class QLabel;
@@ -31,6 +29,10 @@ public:
     /// @brief The document window in front, or null.
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
+    /// @brief The open documents, each once, in the order of their first window.
+    QList<CMorvaneDoc*> Documents() const;
+    /// @brief Another window on the active document (New Window); null without one.
+    CChildFrame* NewWindow();
     QStringList RecentFiles() const { return m_recent; }
     /// @brief Brings the window to the front, restoring it when minimised.
     void BringToFront();
@@ -41,12 +43,15 @@ public:
     QLabel& CaretPane() { return *m_caretPane; }
     QLabel& SpeciesPane() { return *m_speciesPane; }
     QLabel& TemperaturePane() { return *m_temperaturePane; }
+    /// @brief The command named @p name (its object name: "cut", "saveAs", ...).
     QAction& Action(const QString& name) const;
     /// @brief The floating window that shows reaction curves.
     CGraphicWnd& GraphicWindow() { return *m_graphicWnd; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -63,8 +68,19 @@ private:
     void OnPlugins();
     void OnCompare();
     void OnAbout();
+    /// @brief Puts @p child into the window area with the commands and signals it needs.
+    void AddChild(CChildFrame* child);
+    /// @brief A window closes: the document goes with its last window.
+    void OnChildClosing(CChildFrame* child);
+    /// @brief "name" for a document with one window, "name:1", "name:2", ... with several;
+    /// @p leaving is left out of the count.
+    void UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving = nullptr);
+    void UpdateWindowMenu();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});
+    /// @brief Runs @p command on the species list of the active window.
+    template <typename Command>
+    void ConnectToList(QAction* action, Command command);
 
     IUserDialogs& m_dialogs;
     CSpeciesDBEx& m_clipboard;
@@ -77,7 +93,41 @@ private:
     CGraphicWnd* m_graphicWnd = nullptr;
     QMenu* m_recentMenu = nullptr;
     QList<QMenu*> m_documentMenus;
-    std::map<QString, QAction*> m_actions;
+    QMenu* m_windowMenu = nullptr;
     QStringList m_recent;
-    QTimer m_updateTimer;
+
+    QAction* m_newAction;
+    QAction* m_openAction;
+    QAction* m_reloadAction;
+    QAction* m_closeAction;
+    QAction* m_saveAsAction;
+    QAction* m_compareAction;
+    QAction* m_exitAction;
+    QAction* m_cutAction;
+    QAction* m_copyAction;
+    QAction* m_pasteAction;
+    QAction* m_deleteAction;
+    QAction* m_reagentAction;
+    QAction* m_productAction;
+    QAction* m_exportAction;
+    QAction* m_namesListAction;
+    QAction* m_checkDatabaseAction;
+    QAction* m_settingsAction;
+    QAction* m_pluginsAction;
+    QAction* m_aboutAction;
+    QAction* m_traceAction;
+    QAction* m_flashAction;
+    QAction* m_propertiesAction;
+    QAction* m_noFiltersAction;
+    QAction* m_phaseFilterAction;
+    QAction* m_compositionFilterAction;
+    QAction* m_chargeFilterAction;
+    QAction* m_filterOptionsAction;
+    QAction* m_newWindowAction;
+    QAction* m_cascadeAction;
+    QAction* m_tileAction;
+    QAction* m_nextPaneAction;
+    QAction* m_previousPaneAction;
+    QAction* m_toolbarAction;
+    QAction* m_statusBarAction;
 };

@@ -1,56 +1,18 @@
 #include "ui/MorvaneApp.h"
 
 #include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
 
+#include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
+#include "app/SingleInstance.h"
 #include "ui/MainFrame.h"
 #include "ui/PluginLoading.h"
-#include "ui/SingleInstance.h"
-
-namespace {
-QString g_pluginsDir;
-}
 
 CMorvaneApp::CMorvaneApp(IUserDialogs& dialogs, QString instanceName)
     : m_dialogs(dialogs),
       m_instanceName(instanceName.isEmpty() ? SingleInstance::DefaultName() : instanceName) {}
 
 CMorvaneApp::~CMorvaneApp() = default;
-
-QString CMorvaneApp::DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString CMorvaneApp::PluginsFolder() {
-    return g_pluginsDir;
-}
-
-void CMorvaneApp::ReadSettings() {
-    QSettings settings;
-    settings.beginGroup("Settings");
-    DocumentSettings document;
-    document.logMode = settings.value("LogMode", 1).toInt();
-    document.autoShowDebugWindow = settings.value("AutoShowDebugWindow", 1).toInt();
-    document.showWindowMode = settings.value("ShowWindowMode", 1).toInt();
-    document.colorsDir =
-        settings.value("ColorsDir", DataFolder() + "/Colors").toString().toStdString();
-    document.dataDir = DataFolder().toStdString();
-    g_pluginsDir = settings.value("PluginsDir", DataFolder() + "/Plugins").toString();
-    CMorvaneDoc::SetSettings(document);
-}
-
-void CMorvaneApp::WriteSettings() {
-    const DocumentSettings document = CMorvaneDoc::Settings();
-    QSettings settings;
-    settings.beginGroup("Settings");
-    settings.setValue("LogMode", document.logMode);
-    settings.setValue("AutoShowDebugWindow", document.autoShowDebugWindow);
-    settings.setValue("ShowWindowMode", document.showWindowMode);
-    settings.setValue("PluginsDir", g_pluginsDir);
-    settings.setValue("ColorsDir", QString::fromStdString(document.colorsDir));
-}
 
 bool CMorvaneApp::InitInstance(const QString& file) {
     m_instance = std::make_unique<SingleInstance>(m_instanceName);
@@ -59,12 +21,12 @@ bool CMorvaneApp::InitInstance(const QString& file) {
     m_instance->Listen();
 
     m_clipboard.Clear();
-    ReadSettings();
+    AppSettings::Read();
     QDir().mkpath(QString::fromStdString(CMorvaneDoc::Settings().colorsDir));
-    QDir().mkpath(g_pluginsDir);
+    QDir().mkpath(AppSettings::PluginsFolder());
 
     m_mainFrame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-    LoadPlugins(m_mainFrame.get(), g_pluginsDir);
+    LoadPlugins(m_mainFrame.get(), AppSettings::PluginsFolder());
     connect(m_instance.get(), &SingleInstance::FileRequested, m_mainFrame.get(),
             [this](const QString& requested) {
                 if (!requested.isEmpty()) m_mainFrame->OpenFile(requested);
@@ -77,7 +39,7 @@ bool CMorvaneApp::InitInstance(const QString& file) {
 }
 
 void CMorvaneApp::ExitInstance() {
-    WriteSettings();
+    AppSettings::Write();
     // A plug-in's code must outlive every species it made: documents and clipboard go first.
     m_mainFrame.reset();
     m_clipboard.Clear();

@@ -29,13 +29,6 @@ public:
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     CSpeciesDBEx& Clipboard() { return m_clipboard; }
 
-    /// @brief Reads the "Settings" group into the documents' settings (defaults when absent).
-    static void ReadSettings();
-    static void WriteSettings();
-    /// @brief The per-user folder the program writes its side files to.
-    static QString DataFolder();
-    static QString PluginsFolder();
-
 private:
     IUserDialogs& m_dialogs;
     QString m_instanceName;

@@ -1,5 +1,6 @@
 #include "ui/QtUserDialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,9 +11,16 @@
 void QtUserDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
                             Icon icon) {
     const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                       QMessageBox::Critical};
+                                       QMessageBox::Critical, QMessageBox::NoIcon};
     QMessageBox box(icons[icon], caption, text, QMessageBox::Ok, parent);
+    if (icon == Program) {
+        const QIcon program = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
+        box.setIconPixmap(program.pixmap(64, 64));
+    }
+    QPointer<QMessageBox> outer = m_box;
+    m_box = &box;
     box.exec();
+    m_box = outer;
 }
 
 bool QtUserDialogs::Question(QWidget* parent, const QString& caption, const QString& text) {
@@ -24,7 +32,11 @@ IUserDialogs::Answer QtUserDialogs::AbortRetryIgnore(QWidget* parent, const QStr
                                                      const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text,
                     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, parent);
-    switch (box.exec()) {
+    QPointer<QMessageBox> outer = m_box;
+    m_box = &box;
+    const int answer = box.exec();
+    m_box = outer;
+    switch (answer) {
         case QMessageBox::Retry:
             return Retry;
         case QMessageBox::Ignore:
@@ -72,6 +84,13 @@ QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* ran
     *typeFlag = type == 1 ? 2 : type == 2 ? 4 : type == 3 ? 64 : 1;
     *range = ranges->currentIndex();
     return dialog.selectedFiles().first();
+}
+
+void QtUserDialogs::CancelQuestion() {
+    if (m_box)
+        m_box->done(m_box->buttons().contains(m_box->button(QMessageBox::Abort))
+                        ? QMessageBox::Abort
+                        : QMessageBox::Ok);
 }
 
 QColor QtUserDialogs::Colour(QWidget* parent, const QColor& initial) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include "ui/IUserDialogs.h"
 
 /// @brief The real dialogs of the desktop.
@@ -14,4 +17,9 @@ public:
                          QString* selectedFilter) override;
     QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) override;
     QColor Colour(QWidget* parent, const QColor& initial) override;
+    void CancelQuestion() override;
+
+private:
+    /// @brief The box now open, to be closed by CancelQuestion.
+    QPointer<QMessageBox> m_box;
 };

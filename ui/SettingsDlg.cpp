@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 CSettingsDlg::CSettingsDlg(const DocumentSettings& settings, QWidget* parent)
@@ -30,6 +33,13 @@ CSettingsDlg::CSettingsDlg(const DocumentSettings& settings, QWidget* parent)
         m_showMode->addButton(button, i);
         layout->addWidget(button);
     }
+    auto* plots = new QHBoxLayout;
+    m_maxPlotSpecies = new QSpinBox(this);
+    m_maxPlotSpecies->setRange(1, 100000);
+    m_maxPlotSpecies->setValue(settings.maxPlotSpecies);
+    plots->addWidget(new QLabel("Species drawn in each plot, at most:", this));
+    plots->addWidget(m_maxPlotSpecies);
+    layout->addLayout(plots);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -50,5 +60,6 @@ DocumentSettings CSettingsDlg::Result() const {
     result.logMode = std::max(0, m_logMode->checkedId());
     result.autoShowDebugWindow = m_showLog->isChecked() ? 1 : 0;
     result.showWindowMode = std::max(0, m_showMode->checkedId());
+    result.maxPlotSpecies = m_maxPlotSpecies->value();
     return result;
 }

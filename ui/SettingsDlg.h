@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QSpinBox;
 
 /// @brief "Movrane Settings": log level and whether the log comes forward after a load.
 class CSettingsDlg : public QDialog {
@@ -21,4 +22,5 @@ private:
     QButtonGroup* m_logMode;
     QCheckBox* m_showLog;
     QButtonGroup* m_showMode;
+    QSpinBox* m_maxPlotSpecies;
 };

@@ -1,6 +1,5 @@
 #include "ui/SourceView.h"
 
-#include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -19,16 +18,27 @@ CSourceView::CSourceView(CMorvaneDoc& document, QWidget* parent)
 }
 
 void CSourceView::OnUpdate(const PlotHint& hint) {
-    if (hint.code != HINT_LOAD_FINISHED) return;
-    QFile file(QString::fromStdString(m_document.GetDatabase().GetSource()));
-    // A file gone since the load leaves the previous text, without a message.
-    if (!file.open(QIODevice::ReadOnly)) return;
-    setPlainText(QString::fromLatin1(file.readAll()));
+    if (hint.code == HINT_LOAD_FINISHED && isVisible()) Fill();
+}
+
+void CSourceView::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    Fill();
+}
+
+void CSourceView::Fill() {
+    // The very bytes the load read; a load that could not read the file leaves the text shown.
+    if (m_document.IsLoading()) return;
+    const std::shared_ptr<const std::string> bytes = m_document.GetSourceBytes();
+    if (!bytes || bytes == m_shown) return;
+    m_shown = bytes;
+    setPlainText(QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())));
     document()->setModified(false);
 }
 
 bool CSourceView::Find(const QString& text) {
     if (text.isEmpty()) return false;
+    Fill();
     const QTextCursor match = document()->find(text, 0, QTextDocument::FindWholeWords);
     if (match.isNull()) return false;
     QTextCursor selection(document());

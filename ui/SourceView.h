@@ -2,12 +2,16 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+#include <string>
+
 #include "app/PlotHint.h"
 
 class CMorvaneDoc;
 
 /// @brief The "Source file" tab: the text of the file the document was loaded from, read-only,
-/// searchable from the find box.
+/// searchable from the find box. A large file is laid out when the tab is first seen or searched
+/// after the load, not while the species list waits to be drawn.
 class CSourceView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -25,5 +29,10 @@ public:
 
 private:
     void OnUpdate(const PlotHint& hint);
+    void showEvent(QShowEvent* event) override;
+    /// @brief Shows the bytes of the last load if they are not shown yet.
+    void Fill();
     CMorvaneDoc& m_document;
+    /// @brief The bytes now shown: a paste or delete refills the views, not the source.
+    std::shared_ptr<const std::string> m_shown;
 };

@@ -69,7 +69,7 @@ void SpecieListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         PaintName(painter, nameArea, text, option.font);
     } else {
         const QRect inner = textArea.adjusted(blank, 0, -blank, 0);
-        const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width());
+        const QString shown = FittedText(text, index.column(), option.fontMetrics, inner.width());
         const auto alignment =
             Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) | Qt::AlignVCenter;
         painter->setFont(option.font);
@@ -115,4 +115,10 @@ void SpecieListDelegate::PaintName(QPainter* painter, const QRect& area, const Q
         }
     }
     if (ellipsis) painter->drawText(QPoint(x, baseline), "...");
+}
+
+QString SpecieListDelegate::FittedText(const QString& text, int column, const QFontMetrics& metrics,
+                                       int width) {
+    const bool path = column == SpecieListModel::kColumns - 1;
+    return metrics.elidedText(text, path ? Qt::ElideMiddle : Qt::ElideRight, width);
 }

@@ -19,6 +19,10 @@ public:
     /// @brief Whether the character at @p i of @p name is drawn lowered: a digit, unless it
     /// follows "(" (the first character counts as its own predecessor).
     static bool IsSubscript(const QString& name, int i);
+    /// @brief The text a cell of @p column shows in @p width pixels: cut at the end with "...",
+    /// except a source file path, which keeps its file name and loses its middle.
+    static QString FittedText(const QString& text, int column, const QFontMetrics& metrics,
+                              int width);
 
 private:
     void PaintName(QPainter* painter, const QRect& area, const QString& name,

@@ -7,6 +7,7 @@
 
 #include "species/NumberText.h"
 #include "species/Units.h"
+#include "ui/ColourValue.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ void SpecieListModel::Refill(const std::function<bool(const CSpecie&)>& passes) 
         const SpeciesEntry& entry = m_database.GetEntry(i);
         if (!passes || passes(*entry.species)) m_rows.push_back(&entry);
     }
+    endResetModel();
+}
+
+void SpecieListModel::Clear() {
+    beginResetModel();
+    m_rows.clear();
     endResetModel();
 }
 
@@ -144,8 +151,7 @@ QVariant SpecieListModel::data(const QModelIndex& index, int role) const {
             return QVariant();
         case Qt::DecorationRole:
             if (column != 0) return QVariant();
-            return QColor(entry->colour & 0xFF, (entry->colour >> 8) & 0xFF,
-                          (entry->colour >> 16) & 0xFF);
+            return ColourFromValue(entry->colour);
         case EntryRole:
             return QVariant::fromValue(static_cast<const void*>(entry));
         case SortColumnRole:

@@ -27,6 +27,8 @@ public:
 
     /// @brief Rows again from the database, in ordinal order, those that @p passes.
     void Refill(const std::function<bool(const CSpecie&)>& passes);
+    /// @brief No rows, without reading the database.
+    void Clear();
     /// @brief Orders the rows by @p column; descending when @p ascending is false.
     void SortRows(int column, bool ascending);
     /// @brief Marks the column drawn with the grey background.

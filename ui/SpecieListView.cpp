@@ -1,22 +1,32 @@
 #include "ui/SpecieListView.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 
+#include <algorithm>
 #include <set>
 
 #include "app/MorvaneDoc.h"
+#include "app/NamesList.h"
 #include "app/SpeciesExport.h"
+#include "ui/ColourValue.h"
 #include "ui/ExportDlg.h"
+#include "ui/FilterDlg.h"
 #include "ui/IUserDialogs.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
 
 namespace {
+
 const int kWidths[SpecieListModel::kColumns] = {80, 60, 60, 95, 50, 47, 75, 120, 200};
-}
+// Texts each column shows whole: common names, the widest temperatures and phase word.
+const char* const kWidestTexts[SpecieListModel::kColumns] = {
+    "C8H18,isooctane", "20000.00", "20000.00", "-12345.67", "Condensed", "-2",
+    "C 10H 22O 2",     "",         ""};
+
+}  // namespace
 
 CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
                                  IUserDialogs& dialogs, QWidget* parent)
@@ -38,16 +48,76 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     verticalHeader()->setDefaultSectionSize(SpecieListDelegate::kRowHeight);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < SpecieListModel::kColumns; ++c) setColumnWidth(c, kWidths[c]);
+    // Room for the header (and its sort mark) and the widest common text, at the font in use.
+    const QFontMetrics body(font());
+    const QFontMetrics head(horizontalHeader()->font());
+    const int margin = 2 * body.horizontalAdvance(' ') + 6;
+    for (int c = 0; c < SpecieListModel::kColumns; ++c) {
+        const QString header = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int swatch = c == 0 ? SpecieListDelegate::kRowHeight : 0;
+        setColumnWidth(c, std::max({kWidths[c], head.horizontalAdvance(header) + margin + 16,
+                                    body.horizontalAdvance(kWidestTexts[c]) + margin + swatch}));
+    }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSpecieListView::SortByColumn);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
+    // Another window on a document already open starts from what it holds, leaving the
+    // document's selection as the other windows made it.
+    if (!m_document.IsLoading()) m_model->Refill(nullptr);
 }
 
-void CSpecieListView::SetFilter(std::function<bool(const CSpecie&)> passes) {
-    m_filter = std::move(passes);
+bool CSpecieListView::IsFiltered() const {
+    return m_filter.phaseOn || m_filter.compositionOn || m_filter.chargeOn;
+}
+
+void CSpecieListView::TogglePhaseFilter() {
+    m_filter.phaseOn = !m_filter.phaseOn;
     Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleCompositionFilter() {
+    m_filter.compositionOn = !m_filter.compositionOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::ToggleChargeFilter() {
+    m_filter.chargeOn = !m_filter.chargeOn;
+    Refill();
+    emit FilterChanged();
+}
+
+void CSpecieListView::DropEverySpecies() {
+    PlotHint hint;
+    hint.code = HINT_SPECIE_DESELECTED;
+    m_document.UpdateAllViews(hint);
+}
+
+void CSpecieListView::ClearFilters() {
+    m_filter.phaseOn = m_filter.compositionOn = m_filter.chargeOn = false;
+    Refill();
+    DropEverySpecies();
+    emit FilterChanged();
+}
+
+CFilterDlg* CSpecieListView::RunFilterOptions() {
+    if (CFilterDlg* open = findChild<CFilterDlg*>()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* dialog = new CFilterDlg(m_filter, m_dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_filter = dialog->Filter();
+        DropEverySpecies();
+        Refill();
+        emit FilterChanged();
+    });
+    dialog->open();
+    return dialog;
 }
 
 void CSpecieListView::OnUpdate(const PlotHint& hint) {
@@ -60,33 +130,43 @@ void CSpecieListView::OnUpdate(const PlotHint& hint) {
 void CSpecieListView::Refill() {
     m_refilling = true;
     setUpdatesEnabled(false);
-    m_model->Refill(m_filter);
+    if (m_document.IsLoading()) {
+        // The load thread is filling the database: the list stays empty until it has ended.
+        m_model->Clear();
+    } else if (IsFiltered()) {
+        m_model->Refill([this](const CSpecie& species) { return m_filter.passes(species); });
+    } else {
+        m_model->Refill(nullptr);
+    }
     setUpdatesEnabled(true);
     m_refilling = false;
     // The refilled list selects nothing; the document's selection follows it.
-    ReleaseSelection();
+    m_document.ReleaseSelection();
 }
 
-void CSpecieListView::ReleaseSelection() {
-    std::vector<const SpeciesEntry*> selected;
-    for (const auto& [identifier, entry] : m_document.GetSelection()) selected.push_back(entry);
-    for (const SpeciesEntry* entry : selected) m_document.DeselectSpecies(*entry);
+namespace {
+
+// The rows of a selection in increasing order, each once, without visiting every cell.
+std::vector<int> SelectedRowsOf(const QItemSelection& selection) {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selection)
+        if (range.left() == 0)
+            for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
+
+}  // namespace
 
 void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
                                          const QItemSelection& deselected) {
     if (m_refilling) return;
-    for (const QModelIndex& index : deselected.indexes())
-        if (index.column() == 0)
-            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
-                m_document.DeselectSpecies(*entry);
-    QModelIndexList added = selected.indexes();
-    std::sort(added.begin(), added.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    for (const QModelIndex& index : added)
-        if (index.column() == 0)
-            if (const SpeciesEntry* entry = m_model->EntryAt(index.row()))
-                m_document.SelectSpecies(*entry);
+    CMorvaneDoc::SelectionBatch batch(m_document);
+    for (int row : SelectedRowsOf(deselected))
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.DeselectSpecies(*entry);
+    for (int row : SelectedRowsOf(selected))
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.SelectSpecies(*entry);
 }
 
 void CSpecieListView::SortByColumn(int column) {
@@ -144,7 +224,7 @@ bool CSpecieListView::Find(const QString& text) {
     m_refilling = true;
     selectionModel()->clearSelection();
     m_refilling = false;
-    ReleaseSelection();
+    m_document.ReleaseSelection();
     QItemSelection found;
     int first = -1;
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -178,15 +258,6 @@ bool CSpecieListView::SelectSpecies(const CSpecie* identifier) {
     return true;
 }
 
-void CSpecieListView::AnnounceChangedDatabase() {
-    PlotHint cleared;
-    cleared.code = HINT_CONTENTS_CLEARED;
-    m_document.UpdateAllViews(cleared);
-    PlotHint finished;
-    finished.code = HINT_LOAD_FINISHED;
-    m_document.UpdateAllViews(finished);
-}
-
 void CSpecieListView::CopySelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
@@ -198,15 +269,7 @@ void CSpecieListView::CutSelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
     CopySelection();
-    RemoveEntries(entries);
-}
-
-void CSpecieListView::RemoveEntries(const std::vector<const SpeciesEntry*>& entries) {
-    std::vector<int> ordinals;
-    for (const SpeciesEntry* entry : entries) ordinals.push_back(entry->ordinal);
-    ReleaseSelection();
-    m_document.GetDatabase().DeleteMany(ordinals);
-    AnnounceChangedDatabase();
+    m_document.DeleteSpecies(entries);
 }
 
 void CSpecieListView::DeleteSelection() {
@@ -218,16 +281,11 @@ void CSpecieListView::DeleteSelection() {
     if (!m_dialogs.Question(this, "Delete specie(s)",
                             "Do you want delete next species from database ?\n" + names.join(", ")))
         return;
-    RemoveEntries(entries);
+    m_document.DeleteSpecies(entries);
 }
 
 void CSpecieListView::PasteClipboard() {
-    if (m_clipboard.GetCount() == 0) return;
-    ReleaseSelection();
-    CSpeciesDBEx& database = m_document.GetDatabase();
-    for (int i = 0; i < m_clipboard.GetCount(); ++i)
-        database.AddIndependentCopy(m_clipboard.GetEntry(i));
-    AnnounceChangedDatabase();
+    if (m_clipboard.GetCount() > 0) m_document.PasteSpecies(m_clipboard);
 }
 
 void CSpecieListView::SetColourOfRow(int row) {
@@ -235,16 +293,7 @@ void CSpecieListView::SetColourOfRow(int row) {
     if (!entry) return;
     const QColor colour = m_dialogs.Colour(this, Qt::black);
     if (!colour.isValid()) return;
-    const std::uint32_t value = static_cast<std::uint32_t>(colour.red()) |
-                                static_cast<std::uint32_t>(colour.green()) << 8 |
-                                static_cast<std::uint32_t>(colour.blue()) << 16;
-    m_document.GetDatabase().SetColour(entry->ordinal, value);
-    viewport()->update();
-    PlotHint hint;
-    hint.code = HINT_SPECIE_COLOR;
-    hint.identifier = entry->identifier;
-    hint.colour = value;
-    m_document.UpdateAllViews(hint);
+    m_document.SetSpeciesColour(*entry, ColourValue(colour));
 }
 
 void CSpecieListView::SendToReaction(int side) {
@@ -252,17 +301,11 @@ void CSpecieListView::SendToReaction(int side) {
 }
 
 bool CSpecieListView::WriteNamesList(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray text;
-    const int rows = m_model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        QByteArray name = QByteArray::fromStdString(m_model->EntryAt(row)->species->GetName());
-        text += name.leftJustified(15, ' ');
-        if (row % 5 == 4) text += "\r\n";
-    }
-    if (rows % 5 != 0 || rows == 0) text += "\r\n";
-    return file.write(text) == text.size();
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_model->rowCount()));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        names.push_back(m_model->EntryAt(row)->species->GetName());
+    return NamesList::Write(path.toStdString(), names);
 }
 
 void CSpecieListView::AskAndWriteNamesList() {
@@ -287,10 +330,23 @@ bool CSpecieListView::RunExport(const ExportSettings& settings) {
     }
     std::string error;
     if (SpeciesExport::ExportSpecies(settings, m_document.GetDatabase(), rows, &error)) return true;
-    if (!error.empty())
-        m_dialogs.Message(this, "Data export", QString::fromStdString(error),
-                          IUserDialogs::Warning);
+    if (!error.empty()) {
+        QString text = QString::fromStdString(error);
+        if (text.startsWith("cannot write"))
+            text += ".\nChoose a target you may write to in the export dialog.";
+        m_dialogs.Message(this, "Export data", text, IUserDialogs::Warning);
+    }
     return false;
+}
+
+void CSpecieListView::mousePressEvent(QMouseEvent* event) {
+    // The right button only opens the pop-up menu, over the selection as it stands.
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -301,21 +357,21 @@ void CSpecieListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CSpecieListView::contextMenuEvent(QContextMenuEvent* event) {
     if (m_model->rowCount() == 0) return;
     const int row = indexAt(event->pos()).row();
+    // The window's own commands, enabled as the window keeps them; Set color is this menu's own.
+    auto add = [](QMenu& menu, QAction* command) {
+        if (command) menu.addAction(command);
+    };
     QMenu menu(this);
-    const bool selection = HasSelection();
-    menu.addAction("Copy", this, &CSpecieListView::CopySelection)->setEnabled(selection);
-    menu.addAction("Cut", this, &CSpecieListView::CutSelection)->setEnabled(selection);
-    menu.addAction("Delete", this, &CSpecieListView::DeleteSelection)->setEnabled(selection);
-    menu.addAction("Paste", this, &CSpecieListView::PasteClipboard)
-        ->setEnabled(m_clipboard.GetCount() > 0);
+    for (QAction* command : {m_commands.copy, m_commands.cut, m_commands.remove, m_commands.paste})
+        add(menu, command);
     menu.addSeparator();
     menu.addAction("Set color", this, [this, row] { SetColourOfRow(row); })->setEnabled(row >= 0);
     menu.addSeparator();
     QMenu* setAs = menu.addMenu("Set as");
-    setAs->addAction("Reagent", this, [this] { SendToReaction(0); });
-    setAs->addAction("Product", this, [this] { SendToReaction(1); });
+    add(*setAs, m_commands.reagent);
+    add(*setAs, m_commands.product);
     menu.addSeparator();
-    menu.addAction("Export...", this, &CSpecieListView::Export);
-    menu.addAction("Names list...", this, &CSpecieListView::AskAndWriteNamesList);
+    add(menu, m_commands.exportTables);
+    add(menu, m_commands.namesList);
     menu.exec(event->globalPos());
 }

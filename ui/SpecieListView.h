@@ -6,8 +6,11 @@
 
 #include "app/ExportSettings.h"
 #include "app/PlotHint.h"
+#include "app/SpeciesFilter.h"
 
+class CFilterDlg;
 class CMorvaneDoc;
+class QAction;
 class CSpeciesDBEx;
 class IUserDialogs;
 class SpecieListModel;
@@ -20,6 +23,18 @@ class CSpecieListView : public QTableView {
     Q_OBJECT
 
 public:
+    /// @brief The window's commands that the pop-up menu offers too.
+    struct PopupCommands {
+        QAction* copy = nullptr;
+        QAction* cut = nullptr;
+        QAction* remove = nullptr;
+        QAction* paste = nullptr;
+        QAction* reagent = nullptr;
+        QAction* product = nullptr;
+        QAction* exportTables = nullptr;
+        QAction* namesList = nullptr;
+    };
+
     CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
                     QWidget* parent = nullptr);
 
@@ -32,8 +47,24 @@ public:
     /// @brief Selects the row of the species with that identifier alone and shows it; false when
     /// no row holds it.
     bool SelectSpecies(const CSpecie* identifier);
-    /// @brief The filter rows must pass; null lets every species through.
-    void SetFilter(std::function<bool(const CSpecie&)> passes);
+    /// @brief The filter the rows pass; it belongs to this list alone.
+    const SpeciesFilter& Filter() const { return m_filter; }
+    /// @brief Whether some part of the filter is on.
+    bool IsFiltered() const;
+    /// @brief Switches the phase part on or off and refills the list.
+    void TogglePhaseFilter();
+    /// @brief Switches the composition part on or off and refills the list.
+    void ToggleCompositionFilter();
+    /// @brief Switches the charge part on or off and refills the list.
+    void ToggleChargeFilter();
+    /// @brief Switches every part off (their settings stay), refills the list and tells the views
+    /// to drop every species.
+    void ClearFilters();
+    /// @brief Opens "Filter Options" on the filter, modal to the window but without waiting for
+    /// it; its OK tells the views to drop every species, then refills the list.
+    CFilterDlg* RunFilterOptions();
+    /// @brief The commands of the pop-up menu; without them it offers Set color only.
+    void SetPopupCommands(const PopupCommands& commands) { m_commands = commands; }
 
     void CopySelection();
     void CutSelection();
@@ -61,6 +92,8 @@ public:
     std::vector<int> RowOrdinals() const;
 
 signals:
+    /// @brief The filter changed (a part switched, cleared, or the dialog's OK).
+    void FilterChanged();
     /// @brief A double click: the window toggles the maximized tab pane.
     void DoubleClicked();
     /// @brief One species for the reaction (0 reagent, 1 product).
@@ -69,24 +102,22 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void OnUpdate(const PlotHint& hint);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     std::vector<const SpeciesEntry*> SelectedEntries() const;
-    /// @brief Empties the document's selection; then the database may change under it.
-    void ReleaseSelection();
-    /// @brief Takes these species out of the database and tells the views.
-    void RemoveEntries(const std::vector<const SpeciesEntry*>& entries);
-    /// @brief After the database changed: every view starts again from it.
-    void AnnounceChangedDatabase();
+    /// @brief HINT_SPECIE_DESELECTED without an entry: every view drops every species.
+    void DropEverySpecies();
 
     CMorvaneDoc& m_document;
     CSpeciesDBEx& m_clipboard;
     IUserDialogs& m_dialogs;
     SpecieListModel* m_model;
     SpecieListDelegate* m_delegate;
-    std::function<bool(const CSpecie&)> m_filter;
+    SpeciesFilter m_filter;
+    PopupCommands m_commands;
     bool m_ascending = true;
     bool m_refilling = false;
 };

@@ -17,6 +17,9 @@ public:
 private:
     void OnUpdate(const PlotHint& hint);
     void Recompute(double t);
+    static void Compute(QTreeWidgetItem& item, double t);
 
     CMorvaneDoc& m_document;
+    // The temperature every row shows; a new row at this temperature leaves the others alone.
+    double m_temperature = -1.0;
 };

@@ -8,15 +8,19 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
+#include "app/ProcessHeap.h"
 #include "engine/SpeciesEntry.h"
 #include "plots/GraphicWnd.h"
 #include "plots/ReactionView.h"
 
 #include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
+#include "ui/FilterDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
+#include "ui/Pictures.h"
 #include "ui/PluginsDlg.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/SpecieListModel.h"
@@ -44,8 +48,8 @@ void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
     }
 }
 
-// The main window with the floating chart window and the check window drawn where they stand
-// over it.
+// The main window with the floating chart window, the check window and an open filter dialog
+// drawn where they stand over it.
 QImage Picture(CMainFrame& frame) {
     QImage image = frame.grab().toImage();
     QPainter painter(&image);
@@ -56,6 +60,9 @@ QImage Picture(CMainFrame& frame) {
         for (auto* check : child->findChildren<CCheckDatabaseDlg*>())
             if (check->isVisible())
                 painter.drawPixmap(frame.mapFromGlobal(check->geometry().topLeft()), check->grab());
+    for (CFilterDlg* dialog : frame.findChildren<CFilterDlg*>())
+        if (dialog->isVisible())
+            painter.drawPixmap(frame.mapFromGlobal(dialog->geometry().topLeft()), dialog->grab());
     for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
         if (!dialog->isVisible()) continue;
         // Without a window manager the dialog may stand anywhere: show it in the middle.
@@ -69,11 +76,13 @@ QImage Picture(CMainFrame& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
+    EnsurePictures();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("Morvane");
-    QApplication::setApplicationVersion("2.2");
-    QApplication::setWindowIcon(QIcon(":/morvane.svg"));
+    QApplication::setApplicationVersion(MORVANE_VERSION);
+    QApplication::setWindowIcon(QIcon::fromTheme("morvane", QIcon(":/morvane.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Viewer for thermodynamic databases of chemical species.");
@@ -97,6 +106,10 @@ int main(int argc, char** argv) {
     QCommandLineOption dependence("dependence", "Plot the dependence named TEXT.", "TEXT");
     QCommandLineOption check("check", "Check the database once loaded and show the findings.");
     parser.addOption(check);
+    QCommandLineOption windows("windows", "Show the document in N windows, tiled.", "N");
+    QCommandLineOption filterOptions("filter-options", "Open the filter options dialog.");
+    parser.addOption(windows);
+    parser.addOption(filterOptions);
     parser.addOption(select);
     parser.addOption(tab);
     parser.addOption(temperature);
@@ -133,6 +146,17 @@ int main(int argc, char** argv) {
         if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
     }
     if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
+    if (parser.isSet(windows) || parser.isSet(filterOptions)) {
+        const int count = parser.value(windows).toInt();
+        const bool dialog = parser.isSet(filterOptions);
+        QTimer::singleShot(1000, &application, [&app, count, dialog] {
+            CMainFrame& frame = *app.MainFrame();
+            if (!frame.ActiveChild()) return;
+            for (int i = 1; i < count; ++i) frame.Action("newWindow").trigger();
+            if (count > 1) frame.Action("tile").trigger();
+            if (dialog) frame.Action("filterOptions").trigger();
+        });
+    }
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
         const int index = parser.value(tab).toInt();

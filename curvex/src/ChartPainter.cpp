@@ -295,33 +295,51 @@ void ChartPainter::drawLegend(QPainter& p, Graph& graph, const ChartGeometry& g)
     }
 }
 
+std::vector<ChartPainter::DigitCell> ChartPainter::digitCells(const AxisSettings& axis,
+                                                              const AxisLabels& labels,
+                                                              const ChartRect& r, bool vertical) {
+    std::vector<DigitCell> cells;
+    const QFontMetrics& metrics = axis.digitsFont.metrics();
+    const long long step = std::max(0, axis.minorCount) + 1LL;
+    std::size_t nextMajor = 0;
+    std::size_t nextMinor = 0;
+    for (int i = 0; i <= labels.parts; ++i) {
+        const bool major = i % step == 0;
+        const std::vector<std::string>& list = major ? labels.major : labels.minor;
+        std::size_t& next = major ? nextMajor : nextMinor;
+        const int enabled = major ? axis.majorLabels : axis.minorLabels;
+        if (!enabled || next >= list.size()) continue;
+        const QString text = latin1(list[next++]);
+        const int width = metrics.horizontalAdvance(text);
+        QRect cell;
+        if (vertical) {
+            const int y = r.bottom - Axis::division(r.height(), i, labels.parts);
+            cell = QRect(r.right - width, y - metrics.height() / 2, width, metrics.height());
+        } else {
+            const int x = r.left + Axis::division(r.width(), i, labels.parts);
+            cell = QRect(x - width / 2, r.top + 1, width, metrics.height());
+        }
+        // X labels run rightwards and Y labels upwards from the previous one drawn.
+        if (!cells.empty()) {
+            const QRect& previous = cells.back().cell;
+            const bool overlaps =
+                vertical ? cell.bottom() >= previous.top() : cell.left() <= previous.right();
+            if (overlaps) continue;
+        }
+        cells.push_back({text, cell});
+    }
+    return cells;
+}
+
 void ChartPainter::drawDigits(QPainter& p, Graph& graph, const ChartGeometry& g) {
     for (const bool vertical : {false, true}) {
         const AxisSettings& axis = vertical ? graph.yAxis() : graph.xAxis();
-        const AxisLabels& labels = vertical ? g.yLabels : g.xLabels;
-        const ChartRect& r = vertical ? g.yDigits : g.xDigits;
         const QFontMetrics& metrics = axis.digitsFont.metrics();
         p.setFont(axis.digitsFont.font());
         p.setPen(colorFromRef(axis.digitsColor));
-        const long long step = std::max(0, axis.minorCount) + 1LL;
-        std::size_t nextMajor = 0;
-        std::size_t nextMinor = 0;
-        for (int i = 0; i <= labels.parts; ++i) {
-            const bool major = i % step == 0;
-            const std::vector<std::string>& list = major ? labels.major : labels.minor;
-            std::size_t& next = major ? nextMajor : nextMinor;
-            const int enabled = major ? axis.majorLabels : axis.minorLabels;
-            if (!enabled || next >= list.size()) continue;
-            const QString text = latin1(list[next++]);
-            const int width = metrics.horizontalAdvance(text);
-            if (vertical) {
-                const int y = r.bottom - Axis::division(r.height(), i, labels.parts);
-                drawCell(p, r.right - width, y - metrics.height() / 2, text, metrics, m_background);
-            } else {
-                const int x = r.left + Axis::division(r.width(), i, labels.parts);
-                drawCell(p, x - width / 2, r.top + 1, text, metrics, m_background);
-            }
-        }
+        for (const DigitCell& digit : digitCells(axis, vertical ? g.yLabels : g.xLabels,
+                                                 vertical ? g.yDigits : g.xDigits, vertical))
+            drawCell(p, digit.cell.left(), digit.cell.top(), digit.text, metrics, m_background);
     }
 }
 

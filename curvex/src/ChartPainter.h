@@ -3,10 +3,14 @@
 #include <QImage>
 #include <QLine>
 #include <QPolygon>
+#include <QRect>
+#include <QString>
 #include <QVector>
+#include <vector>
 
 #include "ChartGeometry.h"
 
+struct AxisSettings;
 class Graph;
 class QFont;
 class QFontMetrics;
@@ -29,6 +33,17 @@ public:
     /// @brief text when it fits width, else its longest beginning followed by "..." that fits
     /// (just "..." when none does).
     static QString shortened(const QString& text, const QFontMetrics& metrics, int width);
+
+    /// @brief One number label as it is drawn: its text and its cell.
+    struct DigitCell {
+        QString text;
+        QRect cell;
+    };
+    /// @brief The number labels of one axis that are drawn, in the order of their positions.
+    /// A label whose cell would overlap the one drawn before it is left out, so that crowded
+    /// labels stay readable; the labels and tick positions themselves stay as computed.
+    static std::vector<DigitCell> digitCells(const AxisSettings& axis, const AxisLabels& labels,
+                                             const ChartRect& digits, bool vertical);
 
 private:
     bool paintNotice(Graph& graph, QPainter& out, const QFont& defaultFont, const ChartGeometry& g);

@@ -93,9 +93,10 @@ void Graph::deleteProfile(int key) {
     SelectionState& state = m_selection->state();
     if (key == 0) {
         m_profiles.clear();
+        recomputeRange();
         state.selectedKey = 0;
     } else {
-        findProfile(key);
+        if (findProfile(key).count() != 0) m_rangeStale = true;
         m_profiles.erase(key);
         if (state.selectedKey == key) state.selectedKey = 0;
     }
@@ -104,26 +105,31 @@ void Graph::deleteProfile(int key) {
 }
 
 DataBounds Graph::dataRange() const {
-    DataBounds range;
-    bool xSet = false;
-    bool ySet = false;
-    for (const auto& entry : m_profiles) {
-        const Profile& p = *entry.second;
-        if (p.count() == 0) continue;
-        const DataBounds b = p.bounds();
-        // Comparisons written so that a bound that is not a number is passed over.
-        if (b.xMin <= b.xMax) {
-            if (!xSet || b.xMin < range.xMin) range.xMin = b.xMin;
-            if (!xSet || b.xMax > range.xMax) range.xMax = b.xMax;
-            xSet = true;
-        }
-        if (b.yMin <= b.yMax) {
-            if (!ySet || b.yMin < range.yMin) range.yMin = b.yMin;
-            if (!ySet || b.yMax > range.yMax) range.yMax = b.yMax;
-            ySet = true;
-        }
+    if (m_rangeStale) recomputeRange();
+    return m_range;
+}
+
+void Graph::widenRange(const DataBounds& b) const {
+    // Comparisons written so that a bound that is not a number is passed over.
+    if (b.xMin <= b.xMax) {
+        if (!m_rangeXSet || b.xMin < m_range.xMin) m_range.xMin = b.xMin;
+        if (!m_rangeXSet || b.xMax > m_range.xMax) m_range.xMax = b.xMax;
+        m_rangeXSet = true;
     }
-    return range;
+    if (b.yMin <= b.yMax) {
+        if (!m_rangeYSet || b.yMin < m_range.yMin) m_range.yMin = b.yMin;
+        if (!m_rangeYSet || b.yMax > m_range.yMax) m_range.yMax = b.yMax;
+        m_rangeYSet = true;
+    }
+}
+
+void Graph::recomputeRange() const {
+    m_range = DataBounds{};
+    m_rangeXSet = false;
+    m_rangeYSet = false;
+    m_rangeStale = false;
+    for (const auto& entry : m_profiles)
+        if (entry.second->count() != 0) widenRange(entry.second->bounds());
 }
 
 Profile& Graph::lookUpForData(int key) {
@@ -147,7 +153,16 @@ void Graph::setData(int key, const double* x, const double* y, int count) {
     }
     {
         std::lock_guard<std::mutex> lock(m_dataMutex);
-        lookUpForData(key).setData(x, y, count);
+        Profile& target = lookUpForData(key);
+        // Replaced points may have held an end of the range; new ones only widen it.
+        if (target.count() != 0) m_rangeStale = true;
+        try {
+            target.setData(x, y, count);
+        } catch (...) {
+            m_rangeStale = true;
+            throw;
+        }
+        widenRange(target.bounds());
     }
     requestRepaint();
     std::lock_guard<std::mutex> lock(m_dataMutex);
@@ -159,6 +174,7 @@ void Graph::appendData(int key, const double* x, const double* y, int count) {
     Profile& target = lookUpForData(key);
     if (!m_dynamicAddData) {
         target.appendData(x, y, count);
+        widenRange(target.bounds());
     } else {
         if (count <= 0) throw ProfileException("Incorrect count requested!");
         m_xAxis.autoscale = 0;
@@ -168,6 +184,7 @@ void Graph::appendData(int key, const double* x, const double* y, int count) {
             if (y[i] <= m_yAxis.minimum) m_yAxis.minimum = y[i] - (m_yAxis.minimum - y[i]) * 0.5;
             if (y[i] >= m_yAxis.maximum) m_yAxis.maximum = y[i] + (y[i] - m_yAxis.maximum) * 0.5;
             target.appendData(x + i, y + i, 1);
+            widenRange(target.bounds());
             requestRepaint();
         }
     }

@@ -101,6 +101,9 @@ public:
     /// @brief Every profile by ascending key, the order of drawing and of the legend.
     const ProfileMap& profiles() const { return m_profiles; }
     /// @brief Smallest and largest x and y over every point of every profile.
+    ///
+    /// Kept up to date as points arrive, so that adding many profiles costs no rescan of the
+    /// ones already there; only a profile that loses points has the range computed afresh.
     DataBounds dataRange() const;
 
     /// @brief Replaces a profile's points (appends them with dynamic add data) and sets both
@@ -129,6 +132,8 @@ public:
 private:
     Profile& lookUpForData(int key);
     void setRangesToData();
+    void widenRange(const DataBounds& bounds) const;
+    void recomputeRange() const;
 
     QPointer<QWidget> m_host;
     std::unique_ptr<HostHook> m_hook;
@@ -158,6 +163,11 @@ private:
     std::mutex m_propertiesMutex;
     ProfileMap m_profiles;
     int m_lastKey = 0;
+    // The data range of all profiles; stale after a profile lost points.
+    mutable DataBounds m_range;
+    mutable bool m_rangeXSet = false;
+    mutable bool m_rangeYSet = false;
+    mutable bool m_rangeStale = false;
     GroupTable m_groups;
     // Last member: destroyed first, which ends the worker while the profiles still exist.
     std::unique_ptr<Selection> m_selection;

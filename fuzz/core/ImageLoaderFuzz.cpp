@@ -1,4 +1,5 @@
-// Any bytes as a binary database image: no crash, no allocation driven by a length field.
+// Any bytes as a binary database image: no crash, no allocation driven by a length field, and
+// what loaded writes a THERMO file that reads back.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -6,6 +7,7 @@
 
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
+#include "fuzz/core/ReadBack.h"
 #include "species/GenericFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     db.SaveToStream(out, FORMAT_BINARY_IMAGE, nullptr);
     for (int i = 0; i < db.GetCount(); ++i) db.GetEntry(i).species->GetText();
+    CheckThermoReadsBack(db);
     return 0;
 }

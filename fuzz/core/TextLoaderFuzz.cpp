@@ -1,4 +1,5 @@
-// Any text through the whole loading engine: no crash, no hang, whatever the bytes.
+// Any text through the whole loading engine: no crash, no hang, whatever the bytes; what loaded
+// writes a THERMO file that reads back.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -6,6 +7,7 @@
 
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
+#include "fuzz/core/ReadBack.h"
 #include "species/GenericFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     db.SaveToStream(out, FORMAT_THERMO_TEXT, nullptr);
     db.SaveToStream(out, FORMAT_CHEMKIN_INPUT, nullptr);
+    CheckThermoReadsBack(db);
     return 0;
 }

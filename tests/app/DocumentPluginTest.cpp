@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QSignalSpy>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "FakePrompter.h"
 #include "app/MorvaneDoc.h"
@@ -33,10 +32,9 @@ TEST(DocumentPlugins, DebugLogTellsWhatTheScanLoadedAndSkipped) {
         CMorvaneDoc::SetSettings(settings);
         FakePrompter prompter;
         CMorvaneDoc doc(prompter);
+        QSignalSpy finished(&doc, &CMorvaneDoc::LoadFinished);
         ASSERT_TRUE(doc.OnOpenDocument((dir / "demo.dat").string()));
-        for (int i = 0; i < 2000 && !doc.IsLoaded(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(doc.IsLoaded());
+        ASSERT_TRUE(finished.wait(10000));
         const std::string log = doc.GetLogText();
         const bool told =
             log.find("Plugin loaded: Test plug-in A. Source: a.so\n") != std::string::npos;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "FakePrompter.h"
 #include "app/MorvaneDoc.h"
@@ -47,15 +50,17 @@ protected:
         return path;
     }
 
-    // Opens and waits for the load thread, as the window's timer would.
+    // Opens and lets events run until the load has ended, as the window would.
     bool OpenAndWait(const std::string& path) {
+        QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
         if (!m_doc->OnOpenDocument(path)) return false;
-        return WaitLoaded();
+        return finished.wait(10000) && m_doc->IsLoaded();
     }
+    // After a save that reopens the file.
     bool WaitLoaded() {
-        for (int i = 0; i < 2000 && !m_doc->IsLoaded(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return m_doc->IsLoaded();
+        if (!m_doc->IsLoading()) return m_doc->IsLoaded();
+        QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
+        return finished.wait(10000) && m_doc->IsLoaded();
     }
     std::vector<int> HintCodes() const {
         std::vector<int> codes;
@@ -130,6 +135,22 @@ TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
             "", kSeparator, "Loading is complete", "Species readed from data base: 1"}));
 }
 
+TEST_F(Document, ADamagedImageIsReportedWithItsOwnError) {
+    CSpeciesDBEx db;
+    std::istringstream text(ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
+    ASSERT_EQ(db.LoadFromTextStream(text, "x", nullptr), 0);
+    std::ostringstream image;
+    ASSERT_EQ(db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
+    std::string bytes = image.str();
+    bytes.replace(1, 4, "\xff\xff\xff\x7f");  // far more records than the file holds
+    ASSERT_TRUE(OpenAndWait(Write("damaged.bin", bytes)));
+    ASSERT_EQ(m_prompter.loadErrors.size(), 1u);
+    EXPECT_NE(m_prompter.loadErrors[0].find("CSpeciesDBEx: Database size mismatch"),
+              std::string::npos)
+        << m_prompter.loadErrors[0];
+    EXPECT_EQ(m_doc->GetLogText().find("Try reading data as ASCII stream"), std::string::npos);
+}
+
 TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
     const std::string path =
         Write("bad.dat", ChemkinBlockNamed("A") + "garbage\n" + ChemkinBlockNamed("B"));
@@ -182,7 +203,7 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     EXPECT_EQ(db.GetEntry(1).colour, 0xA52A2Au);
     EXPECT_EQ(db.GetEntry(18).colour, 0x0000FFu);
 
-    m_doc->GetDatabase().SetColour(1, 0x123456);
+    EXPECT_TRUE(m_doc->SetSpeciesColour(db.GetEntry(1), 0x123456));
     m_doc->OnCloseDocument();
     // A new species takes the palette colour of its position; the others keep theirs.
     Write("twenty.dat", ChemkinBlockNamed("NEW") + text);
@@ -198,8 +219,8 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
 
 TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
     ASSERT_TRUE(OpenAndWait(Write("two.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"))));
-    EXPECT_EQ(HintCodes(),
-              (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE, HINT_SELECTION_MODE}));
+    EXPECT_EQ(HintCodes(), (std::vector<int>{HINT_CONTENTS_CLEARED, HINT_SELECTION_MODE,
+                                             HINT_SELECTION_MODE, HINT_LOAD_FINISHED}));
     EXPECT_EQ(m_hints[1].selectionMode, 0);
     EXPECT_EQ(m_hints[2].selectionMode, 1);
     m_hints.clear();
@@ -278,30 +299,88 @@ TEST_F(Document, SavesEachRangeInEachFormat) {
     EXPECT_NE(m_prompter.messages.back().find("Stream I/O error"), std::string::npos);
 }
 
-TEST_F(Document, ReloadAndSaveWaitForARunningLoad) {
-    // A question the load asks keeps the load running until it is answered.
-    struct SlowPrompter : FakePrompter {
-        std::atomic<bool> release{false};
+TEST_F(Document, ReloadSaveAndEditWaitForARunningLoad) {
+    // While the question is up the load runs on: the document refuses what would change it.
+    struct CheckingPrompter : FakePrompter {
+        std::function<void()> whileAsked;
         LoadErrorAnswer AskLoadError(const std::string& text) override {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            whileAsked();
             return FakePrompter::AskLoadError(text);
         }
     } prompter;
     CMorvaneDoc doc(prompter);
     const std::string path = Write("bad.dat", "garbage\n");
+    CSpeciesDBEx clipboard;
+    std::istringstream block(ChemkinBlockNamed("A"));
+    ASSERT_EQ(clipboard.LoadFromTextStream(block, "clip", nullptr), 0);
+    bool asked = false;
+    prompter.whileAsked = [&] {
+        asked = true;
+        EXPECT_TRUE(doc.IsLoading());
+        EXPECT_FALSE(doc.IsLoaded());
+        EXPECT_FALSE(doc.OnReload());
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_FALSE(
+            doc.SaveDatabase({path + ".x", SaveRequest::TYPE_TEXT, SaveRequest::RANGE_ALL}, {}));
+        EXPECT_FALSE(doc.PasteSpecies(clipboard));
+        EXPECT_FALSE(doc.DeleteSpecies({}));
+    };
+    QSignalSpy finished(&doc, &CMorvaneDoc::LoadFinished);
     ASSERT_TRUE(doc.OnOpenDocument(path));
-    EXPECT_TRUE(doc.IsLoading());
-    EXPECT_FALSE(doc.CanClose());
-    EXPECT_FALSE(doc.OnReload());
-    EXPECT_FALSE(doc.OnOpenDocument(path));
-    EXPECT_FALSE(
-        doc.SaveDatabase({path + ".x", SaveRequest::TYPE_TEXT, SaveRequest::RANGE_ALL}, {}));
-    prompter.release = true;
-    for (int i = 0; i < 2000 && !doc.IsLoaded(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(asked);
     EXPECT_TRUE(doc.IsLoaded());
-    EXPECT_TRUE(doc.CanClose());
+    EXPECT_FALSE(doc.IsLoading());
     EXPECT_FALSE(fs::exists(path + ".x"));
+}
+
+TEST_F(Document, GoingAwayWhileTheLoadAsksEndsTheLoadWithoutWaitingForAnAnswer) {
+    // The question stays up, as a modal box does, until it is answered or cancelled.
+    struct ModalPrompter : FakePrompter {
+        QEventLoop* box = nullptr;
+        std::function<void()> whileAsked;
+        int cancelled = 0;
+        LoadErrorAnswer AskLoadError(const std::string& text) override {
+            FakePrompter::AskLoadError(text);
+            QEventLoop loop;
+            box = &loop;
+            QTimer::singleShot(0, whileAsked);
+            loop.exec();
+            box = nullptr;
+            return ANSWER_RETRY;  // what a person would click later: it must be ignored
+        }
+        void CancelQuestion() override {
+            ++cancelled;
+            if (box) box->quit();
+        }
+    };
+    for (const bool destroy : {false, true}) {
+        ModalPrompter prompter;
+        auto doc = std::make_unique<CMorvaneDoc>(prompter);
+        const std::string path = Write("bad.dat", ChemkinBlockNamed("A") + "garbage\n");
+        QSignalSpy finished(doc.get(), &CMorvaneDoc::LoadFinished);
+        prompter.whileAsked = [&] {
+            // The window closes (or the program quits) with the question up.
+            if (destroy)
+                doc.reset();
+            else
+                doc->CancelLoad();
+        };
+        ASSERT_TRUE(doc->OnOpenDocument(path));
+        if (destroy) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !doc; }, 10000));
+        } else {
+            ASSERT_TRUE(finished.wait(10000));
+            EXPECT_TRUE(doc->IsLoaded());
+            // Abort, not the late Retry: nothing loaded, no smart load, no side files.
+            EXPECT_EQ(doc->GetDatabase().GetCount(), 0);
+            EXPECT_TRUE(doc->GetColourFilePath().empty());
+            EXPECT_EQ(doc->GetLogText().find("Opening file", 1), std::string::npos);
+        }
+        EXPECT_EQ(prompter.cancelled, 1);
+        EXPECT_EQ(prompter.loadErrors.size(), 1u);
+        EXPECT_FALSE(fs::exists(m_dir / "data" / "bad.thdb"));
+    }
 }
 
 TEST_F(Document, FirstNewDocumentIsRefused) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "TestSpecies.h"
 #include "app/SpeciesExport.h"
+#include "tests/engine/FileSizeLimit.h"
 
 namespace {
 
@@ -259,4 +262,30 @@ TEST(SpeciesExport, AFileThatCannotBeWrittenEndsTheExportThere) {
     EXPECT_EQ(Export(Selected(EXPORT_SEPARATE_FILES, dir.Path().string()), two, &error), 0);
     EXPECT_NE(error.find("cannot write"), std::string::npos);
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
+TEST(SpeciesExport, AnExportThatFailsPartWayLeavesNoPartialFile) {
+    ScratchDir dir("export-full-disk");
+    Rows many;
+    for (int i = 0; i < 40; ++i) many.Add(FakeSpecie("s" + std::to_string(i), {{"C", 1}}));
+    std::ofstream(dir.File("previous.txt")) << "previous";
+    for (int kind : {EXPORT_CONTINUOUS_FILE, EXPORT_MULTI_COLUMN, EXPORT_SEPARATE_FILES}) {
+        SCOPED_TRACE(kind);
+        const std::string target =
+            kind == EXPORT_SEPARATE_FILES ? dir.Path().string() : dir.File("previous.txt");
+        ExportSettings settings = Selected(kind, target);
+        settings.to = 6000;  // each table holds several kilobytes
+        std::string error;
+        int result;
+        {
+            FileSizeLimit full(2000);  // the disk fills after 2000 bytes
+            result = Export(settings, many, &error);
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(error.find("cannot write"), std::string::npos);
+        // The previous file as it was, and not one file cut short.
+        EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"previous.txt"});
+        std::ifstream previous(dir.File("previous.txt"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "previous");
+    }
 }

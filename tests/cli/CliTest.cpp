@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
+#include "BuildConfig.h"
 #include "CliRun.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinSpecie.h"
@@ -40,6 +42,13 @@ TEST(Cli, ExitStatusesFollowTheUnixManner) {
     }
 }
 
+TEST(Cli, VersionComesFromTheProject) {
+    const CliRun run = Cli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "morvane-cli " MORVANE_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(Cli, ConvertsAndTellsHowAFileLoaded) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("morvane-cli-" + std::to_string(::getpid()));
@@ -67,6 +76,45 @@ TEST(Cli, ConvertsAndTellsHowAFileLoaded) {
                   "\nO2-\tSpecie (Chemkin-II with two temperature intervals)\tGas\t1\t300\t5000\t"),
               std::string::npos)
         << tsv.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, ADamagedImageReportsItsOwnError) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("morvane-cli-img-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string image = (dir / "demo.bin").string();
+    ASSERT_EQ(Cli("convert " + kDemo + " " + image + " --to binary").status, 0);
+    std::string bytes;
+    {
+        std::ifstream in(image, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Damage {
+        const char* what;
+        std::size_t at;
+        std::string bytes;
+    };
+    // A symbol is written as its 32-bit length and its letters.
+    const std::size_t symbol = bytes.find(std::string("\x01\0\0\0H", 5));
+    ASSERT_NE(symbol, std::string::npos);
+    const Damage damages[] = {
+        {"a record names an unknown element", symbol + 4, "Q"},
+        {"an absurd count of records", 1, "\xff\xff\xff\x7f"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::string damaged = bytes;
+        damaged.replace(d.at, d.bytes.size(), d.bytes);
+        const std::string path = (dir / "damaged.bin").string();
+        std::ofstream(path, std::ios::binary) << damaged;
+        const CliRun info = Cli("info " + path);
+        EXPECT_EQ(info.status, 1);
+        EXPECT_NE(info.err.find("CSpeciesDBEx: Database size mismatch"), std::string::npos)
+            << info.err;
+        EXPECT_EQ(info.err.find("No compatible data"), std::string::npos) << info.err;
+        EXPECT_NE(info.out.find("Loaded as: binary image"), std::string::npos) << info.out;
+    }
     std::filesystem::remove_all(dir);
 }
 

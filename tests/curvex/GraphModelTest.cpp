@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -230,6 +231,58 @@ TEST(GraphModelTest, DataRangeSpansEveryPointThatIsANumber) {
     // Set data leaves both axes on the data range, whatever their autoscale flags.
     EXPECT_EQ(g.xAxis().minimum, -2);
     EXPECT_EQ(g.yAxis().maximum, 50);
+}
+
+// The range the chart keeps as points come and go, against a scan of every point left.
+TEST(GraphModelTest, DataRangeFollowsReplacedAppendedAndDeletedPoints) {
+    Graph g;
+    auto scan = [&g] {
+        std::vector<double> xs, ys;
+        for (const auto& entry : g.profiles())
+            for (int i = 0; i < entry.second->count(); ++i) {
+                xs.push_back(entry.second->x()[i]);
+                ys.push_back(entry.second->y()[i]);
+            }
+        if (xs.empty()) return DataBounds{};
+        return DataBounds{
+            *std::min_element(xs.begin(), xs.end()), *std::max_element(xs.begin(), xs.end()),
+            *std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end())};
+    };
+    auto expectScan = [&](const char* step) {
+        const DataBounds kept = g.dataRange(), scanned = scan();
+        EXPECT_EQ(kept.xMin, scanned.xMin) << step;
+        EXPECT_EQ(kept.xMax, scanned.xMax) << step;
+        EXPECT_EQ(kept.yMin, scanned.yMin) << step;
+        EXPECT_EQ(kept.yMax, scanned.yMax) << step;
+    };
+    std::vector<int> keys;
+    for (int i = 0; i < 50; ++i) {
+        keys.push_back(g.addProfile("p", 0));
+        const double x[] = {100.0 + i, 200.0 + i};
+        const double y[] = {-1.0 * i, 2.0 * i};
+        g.setData(keys.back(), x, y, 2);
+    }
+    expectScan("fifty profiles");
+    EXPECT_EQ(g.dataRange().xMax, 249);
+    const double smallX[] = {150, 160};
+    const double smallY[] = {0, 1};
+    g.setData(keys.back(), smallX, smallY, 2);
+    expectScan("the widest profile replaced by narrower points");
+    EXPECT_EQ(g.dataRange().xMax, 248);
+    g.deleteProfile(keys[48]);
+    expectScan("the next widest deleted");
+    EXPECT_EQ(g.dataRange().xMax, 247);
+    const double farX[] = {-5};
+    const double farY[] = {1000};
+    g.appendData(keys[0], farX, farY, 1);
+    expectScan("a point appended");
+    EXPECT_EQ(g.dataRange().xMin, -5);
+    EXPECT_THROW(g.setData(keys[0], farX, farY, 0), ProfileException);
+    expectScan("a refused set data");
+    g.addProfile("empty", 0);
+    g.deleteProfile(0);
+    expectScan("every profile deleted");
+    EXPECT_EQ(g.dataRange().xMax, 1);
 }
 
 TEST(GraphModelTest, DynamicAddDataWidensTheAxesAsPointsArrive) {

@@ -135,6 +135,38 @@ TEST_F(PaintTest, LongTitlesEndInDots) {
     EXPECT_EQ(ChartPainter::shortened(title, metrics, 1), "...");
 }
 
+// Crowded number labels: each one drawn keeps clear of the one before it, while the labels
+// themselves (the tick values) stay as the axis computed them.
+TEST_F(PaintTest, CrowdedNumberLabelsLeaveOutThoseThatWouldOverlap) {
+    m_chart->SetString(GI_XFORMAT, "%14.6f");
+    m_chart->SetValue(GI_YMAJORTICKS, 19);
+    image();
+    const ChartGeometry& g = graph().geometry();
+    ASSERT_FALSE(g.tooSmall);
+    for (const bool vertical : {false, true}) {
+        const AxisLabels& labels = vertical ? g.yLabels : g.xLabels;
+        const auto cells =
+            ChartPainter::digitCells(vertical ? graph().yAxis() : graph().xAxis(), labels,
+                                     vertical ? g.yDigits : g.xDigits, vertical);
+        SCOPED_TRACE(vertical ? "Y" : "X");
+        EXPECT_EQ(labels.major.size() + labels.minor.size(),
+                  static_cast<std::size_t>(labels.parts) + 1);
+        ASSERT_GE(cells.size(), 2u);
+        EXPECT_LT(cells.size(), labels.major.size() + labels.minor.size());
+        EXPECT_EQ(cells.front().text.toStdString(), labels.major.front());
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            EXPECT_FALSE(cells[i].cell.intersects(cells[i - 1].cell)) << i;
+    }
+}
+
+// Labels with room to spare are all drawn.
+TEST_F(PaintTest, NumberLabelsWithRoomAreAllDrawn) {
+    image();
+    const ChartGeometry& g = graph().geometry();
+    const auto cells = ChartPainter::digitCells(graph().xAxis(), g.xLabels, g.xDigits, false);
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(g.xLabels.parts) + 1);
+}
+
 TEST_F(PaintTest, HiddenLegendReturnsAtTheBottom) {
     EXPECT_EQ(graph().legend().position, LegendSettings::Left);
     image();

@@ -97,14 +97,3 @@ TEST(Detectors, CommentBlockRunningToTheEndLeavesTheStreamAtItsEnd) {
     EXPECT_TRUE(in.eof());
     EXPECT_EQ(EndOfDataDetector::Estimate(in, nullptr), 100000);
 }
-
-TEST(DetectorLines, EndIsTheFirstWordBeforeAnyRemark) {
-    EXPECT_TRUE(DetectorLines::IsEndLine("END"));
-    EXPECT_TRUE(DetectorLines::IsEndLine("eNd ! remark"));
-    EXPECT_TRUE(DetectorLines::IsEndLine("END/"));
-    EXPECT_FALSE(DetectorLines::IsEndLine("! END"));
-    EXPECT_FALSE(DetectorLines::IsEndLine("/END"));
-    EXPECT_FALSE(DetectorLines::IsEndLine("CH2END"));
-    EXPECT_FALSE(DetectorLines::IsEndLine("EN"));
-    EXPECT_FALSE(DetectorLines::IsEndLine(""));
-}

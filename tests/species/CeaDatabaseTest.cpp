@@ -130,7 +130,7 @@ TEST(CeaDatabaseTest, EverySpeciesOfUpToThreeIntervalsReadsEvaluatesAndRoundTrip
     Findings findings;
     while (in.good()) {
         const std::string next = PeekLine(in);
-        if (NasaBlockReader::IsEndMarker(next)) break;
+        if (IsEndLine(next)) break;
         const int weights[] = {CNASASpecie1::Estimate(in, nullptr),
                                CNASASpecie2::Estimate(in, nullptr),
                                CNASASpecie3::Estimate(in, nullptr)};

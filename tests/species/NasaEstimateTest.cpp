@@ -6,6 +6,7 @@
 
 #include "NasaTestSupport.h"
 #include "species/NasaBlockReader.h"
+#include "species/TextLine.h"
 
 using namespace nasa_test;
 
@@ -338,12 +339,12 @@ TEST(NasaEstimateTest, BlockEndingWithoutLineEndLeavesTheStreamAtItsEnd) {
 }
 
 TEST(NasaEstimateTest, EndMarkerIsTheFirstWordOnly) {
-    for (const char* line :
-         {"END", "end", "END PRODUCTS", "  End REACTANTS", "end!", "END/x", "End\t"})
-        EXPECT_TRUE(NasaBlockReader::IsEndMarker(line)) << line;
-    for (const char* line :
-         {"", "Allendorf 1999", "ENDING", "  friend", "! END", "/ end", "x END", "THE END"})
-        EXPECT_FALSE(NasaBlockReader::IsEndMarker(line)) << line;
+    for (const char* line : {"END", "end", "eNd ! remark", "END PRODUCTS", "  End REACTANTS",
+                             "end!", "END/", "END/x", "End\t"})
+        EXPECT_TRUE(IsEndLine(line)) << line;
+    for (const char* line : {"", "EN", "Allendorf 1999", "ENDING", "  friend", "! END", "/END",
+                             "/ end", "x END", "THE END", "CH2END"})
+        EXPECT_FALSE(IsEndLine(line)) << line;
 }
 
 }  // namespace

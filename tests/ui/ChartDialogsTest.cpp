@@ -6,14 +6,17 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "WaitFor.h"
+#include "app/AppSettings.h"
+#include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
 #include "engine/SpeciesDBEx.h"
 #include "plots/ChartDataRecord.h"
@@ -44,14 +47,16 @@ protected:
         CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
         ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
         CCurvexLibrary::SetNotifier(&m_notifier);
-        CMorvaneApp::ReadSettings();
+        AppSettings::Read();
         m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
         m_frame->resize(1000, 700);
         m_frame->show();
         ASSERT_TRUE(m_frame->OpenFile(MORVANE_SAMPLES_DIR "/demo.dat"));
         m_child = m_frame->ActiveChild();
         ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(WaitFor([this] { return List().Model().rowCount() == 9; }));
+        QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
+        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_EQ(List().Model().rowCount(), 9);
     }
     void TearDown() override {
         if (m_frame) m_frame->close();
@@ -102,7 +107,7 @@ TEST_F(ChartDialogs, SvgOfThreeSpeciesHasOnePathPerCurvePieceAndTextLabels) {
     // H2O(L) has a short range, so its curve gets dashed continuations on both sides.
     Select({"AR", "H2O(L)", "C(S)"});
     CEntropyView& plot = m_child->EntropyPlot();
-    ASSERT_TRUE(WaitFor([&] { return plot.Curves().size() >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.Curves().size() >= 3; }, 10000));
     const int pieces = static_cast<int>(plot.Curves().size());
     EXPECT_GT(pieces, 3);
     QDomDocument document;
@@ -169,12 +174,11 @@ TEST_F(ChartDialogs, ChartWindowSavesItsCurve) {
 
 TEST_F(ChartDialogs, GraphicsPropertiesOpensTheDialogOfTheFocusedPlot) {
     QAction& properties = m_frame->Action("properties");
+    // The command follows the focus by itself.
     m_child->SpeciesList().setFocus();
-    m_frame->UpdateCommands();
-    EXPECT_FALSE(properties.isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !properties.isEnabled(); }, 5000));
     m_child->EnthalpyPlot().setFocus();
-    m_frame->UpdateCommands();
-    ASSERT_TRUE(properties.isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return properties.isEnabled(); }, 5000));
     // The sheet is modal: it is closed from the event loop it runs, as a person would.
     QString caption;
     int attempts = 0;

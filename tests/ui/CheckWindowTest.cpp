@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "WaitFor.h"
+#include "app/AppSettings.h"
 #include "app/CheckFixtures.h"
 #include "app/MorvaneDoc.h"
 #include "engine/SpeciesDBEx.h"
@@ -29,7 +30,7 @@ class CheckWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        CMorvaneApp::ReadSettings();
+        AppSettings::Read();
         m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
         m_frame->resize(1000, 700);
         m_frame->show();
@@ -48,7 +49,9 @@ protected:
         ASSERT_TRUE(m_frame->OpenFile(path));
         m_child = m_frame->ActiveChild();
         ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return List().Model().rowCount() == rows; }))
+        QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
+        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_EQ(List().Model().rowCount(), rows)
             << m_child->Document().GetLogText() << m_dialogs.shown.join("\n").toStdString();
     }
     CSpecieListView& List() { return m_child->SpeciesList(); }
@@ -119,8 +122,11 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
     EXPECT_EQ(m_child->Document().GetSelection().begin()->second->species->GetName(), "O2");
 
     // A reload empties the marks and the table; the check runs again once the species are back.
+    QSignalSpy reloaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
     ASSERT_TRUE(m_child->Document().OnReload());
-    ASSERT_TRUE(WaitFor([&] { return table.rowCount() == 8 && !Mark("O2").isEmpty(); }));
+    ASSERT_TRUE(reloaded.wait(10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table.rowCount() == 8 && !Mark("O2").isEmpty(); }, 10000));
     // Deleting a species checks again too.
     List().selectionModel()->select(
         List().Model().index(RowNamed("O2"), 0),
@@ -148,7 +154,8 @@ TEST_F(CheckWindow, YamlThatDoesNotParseIsReportedWithLineAndColumn) {
         m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
     // The load thread goes on after the message; the window may close only once it has ended.
     CMorvaneDoc& document = m_frame->ActiveChild()->Document();
-    ASSERT_TRUE(WaitFor([&] { return !m_dialogs.shown.isEmpty() && !document.IsLoading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.shown.isEmpty() && !document.IsLoading(); },
+                                10000));
     EXPECT_EQ(document.GetDatabase().GetCount(), 0);
     EXPECT_TRUE(m_dialogs.shown.first().contains(
         "CSpeciesDBEx: The YAML text does not parse:\n\t line 4, column 1: "))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 #include "ui/IUserDialogs.h"
@@ -15,9 +16,11 @@ public:
     int saveType = 1, saveRange = 0;
     QStringList openPaths;
     QStringList shown;  // "caption: text" of every message and question
+    QList<Icon> icons;  // the icon of every message
 
-    void Message(QWidget*, const QString& caption, const QString& text, Icon) override {
+    void Message(QWidget*, const QString& caption, const QString& text, Icon icon) override {
         shown << caption + ": " + text;
+        icons << icon;
     }
     bool Question(QWidget*, const QString& caption, const QString& text) override {
         shown << caption + ": " + text;
@@ -41,4 +44,6 @@ public:
         return savePath;
     }
     QColor Colour(QWidget*, const QColor&) override { return colour; }
+    void CancelQuestion() override { ++cancelled; }
+    int cancelled = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,14 +9,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <QTreeWidget>
 
-#include <filesystem>
 #include <vector>
 
-#include "GriFrameTest.h"
-#include "WaitFor.h"
+#include "FixtureFrameTest.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
 #include "engine/SpeciesEntry.h"
@@ -52,8 +48,8 @@ RecordingNotifier& Notifier() {
     return notifier;
 }
 
-// The real main window with gri30 open, and the chart library loaded from the build tree.
-class Plots : public GriFrameTest {
+// The real main window with the fixture open, and the chart library loaded from the build tree.
+class Plots : public FixtureFrameTest {
 protected:
     void BeforeFrame() override {
         CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
@@ -65,9 +61,9 @@ protected:
         return List().Model().EntryAt(RowNamed(name));
     }
     void SendToReaction(const QString& name, int side) {
-        List().clearSelection();
-        Select(name);
-        List().SendToReaction(side);
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          List().visualRect(List().Model().index(RowNamed(name), 0)).center());
+        m_frame->Action(side == 0 ? "reagent" : "product").trigger();
     }
     std::vector<CGraphView*> PlotViews() {
         return {&m_child->EntropyPlot(), &m_child->EnthalpyPlot(), &m_child->HeatCapacityPlot()};
@@ -161,7 +157,6 @@ TEST_F(Plots, ClickInTraceModeSetsTheDocumentTemperature) {
     EXPECT_LT(x, xmax);
     const double t = m_child->Document().GetCurrentTemperature();
     EXPECT_DOUBLE_EQ(t, x);
-    m_frame->UpdateCommands();
     const QString text = QString::fromStdString(FormatGeneral(t));
     EXPECT_EQ(m_frame->TemperaturePane().text(), "Current temperature : " + text + " K");
     ASSERT_EQ(m_child->Values().topLevelItemCount(), 1);
@@ -240,21 +235,22 @@ TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
     EXPECT_EQ(reaction.Products().topLevelItemCount(), 0);
     EXPECT_EQ(reaction.Equation().text(), QString::fromLatin1("2\xb7H2+O2 = PRODUCTS"));
     // The key stayed in the list: the species selected in the species list are still there.
-    EXPECT_EQ(List().Model().rowCount(), 53);
+    EXPECT_EQ(List().Model().rowCount(), kSpecies);
     EXPECT_TRUE(m_dialogs.shown.isEmpty()) << m_dialogs.shown.join('\n').toStdString();
     EXPECT_FALSE(window.HasCurve());
 
     // The other tabs hide the window; a step of 0 is refused next to the fields.
     m_child->Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
-    m_frame->UpdateCommands();
     EXPECT_FALSE(window.isVisible());
     reaction.StepEdit().setText("0");
     reaction.UpdateDependences();
     EXPECT_FALSE(reaction.RangeMessage().text().isEmpty());
 
     // Reloading empties the reaction and the chart.
+    QSignalSpy reloaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
     ASSERT_TRUE(m_child->Document().OnReload());
-    ASSERT_TRUE(WaitFor([this] { return List().Model().rowCount() == 53; }));
+    ASSERT_TRUE(reloaded.wait(10000));
+    EXPECT_EQ(List().Model().rowCount(), kSpecies);
     EXPECT_EQ(reaction.Reagents().topLevelItemCount(), 0);
     EXPECT_EQ(reaction.Products().topLevelItemCount(), 0);
     EXPECT_EQ(reaction.Equation().text(), "REAGENTS = PRODUCTS");

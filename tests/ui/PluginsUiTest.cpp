@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "FakeDialogs.h"
-#include "WaitFor.h"
 #include "app/PluginManager.h"
 #include "engine/SpeciesDBEx.h"
 #include "ui/MainFrame.h"
@@ -129,7 +128,7 @@ TEST_F(Splash, ShowsThePluginMessagesAndTheListShowsThemAll) {
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     EXPECT_TRUE(dialog->isVisible());
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(WaitFor([&] { return open.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, 10000));
 
     ReleasePlugins();
     fs::remove_all(folder);

@@ -3,27 +3,29 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
-#include <filesystem>
+#include <fstream>
 #include <thread>
 
-#include "GriFrameTest.h"
-#include "WaitFor.h"
+#include "FixtureFrameTest.h"
+#include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
+#include "app/SingleInstance.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
-#include "ui/SingleInstance.h"
 #include "ui/SourceView.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
@@ -31,9 +33,7 @@
 
 namespace {
 
-const QString kGri = MORVANE_SHARED_DATA_DIR "/gri30_thermo.dat";
-
-class Viewer : public GriFrameTest {
+class Viewer : public FixtureFrameTest {
 protected:
     void SelectRows(const QStringList& names) {
         for (const QString& name : names) Select(name);
@@ -44,18 +44,21 @@ protected:
 
 TEST_F(Viewer, ListsSortsAndSortsBack) {
     EXPECT_EQ(Name(0), "AR");  // name order, case ignored
-    List().SortByColumn(0);    // byte order, ascending: "O2" before "OH"
+    ClickHeader(0);            // byte order, ascending: "O2" before "OH"
     EXPECT_EQ(Name(0), "AR");
-    EXPECT_EQ(Name(52), "OH");
-    List().SortByColumn(0);  // the same column again: reversed
+    EXPECT_EQ(Name(kSpecies - 1), "OH");
+    ClickHeader(0);  // the same column again: reversed
     EXPECT_EQ(Name(0), "OH");
     // Another column takes the opposite direction first, then turns: H298 highest first (atomic
     // carbon), then lowest first.
-    List().SortByColumn(3);
+    ClickHeader(3);
     EXPECT_EQ(Name(0), "C");
-    List().SortByColumn(3);
+    ClickHeader(3);
     EXPECT_EQ(Name(0), "CO2");
-    EXPECT_EQ(m_child->SpeciesPaneText(), "Species in DB: 53  Filtered: 53  Selected: 0");
+    EXPECT_EQ(m_child->SpeciesPaneText(), "Species in DB: 12  Filtered: 12  Selected: 0");
+    // The status pane follows the selection without being asked.
+    Select("CO");
+    EXPECT_EQ(m_frame->SpeciesPane().text(), "Species in DB: 12  Filtered: 12  Selected: 1");
 }
 
 TEST_F(Viewer, ExactValuesFollowTheSelectionAndTheTraceTemperature) {
@@ -74,7 +77,6 @@ TEST_F(Viewer, ExactValuesFollowTheSelectionAndTheTraceTemperature) {
     m_child->Document().ChangeSelectionMode(0);
     m_child->Document().SetCurrentTemperature(1500, nullptr, true);  // flash mode: no change
     EXPECT_EQ(values.topLevelItem(0)->text(4), "1000");
-    m_frame->UpdateCommands();
     EXPECT_EQ(m_frame->TemperaturePane().text(), "Current temperature : 1500 K");
 }
 
@@ -97,19 +99,89 @@ TEST_F(Viewer, DeleteAsksAndRefillsAndColourIsAnnounced) {
     const PlotHint colour = hints.last().first().value<PlotHint>();
     EXPECT_EQ(colour.code, HINT_SPECIE_COLOR);
     EXPECT_EQ(colour.colour, 0x1E140Au);  // 0x00BBGGRR of (10, 20, 30)
+    EXPECT_EQ(List().Model().EntryAt(RowNamed("CH4"))->colour, 0x1E140Au);
 
+    QAction& remove = m_frame->Action("delete");
+    EXPECT_FALSE(remove.isEnabled());
     SelectRows({"CH4", "O2"});
+    EXPECT_TRUE(remove.isEnabled());  // the selection enables it, no timer needed
     m_dialogs.questionAnswer = false;
-    List().DeleteSelection();
-    EXPECT_EQ(List().Model().rowCount(), 53);
+    remove.trigger();
+    EXPECT_EQ(List().Model().rowCount(), kSpecies);
     EXPECT_EQ(m_dialogs.shown.last(),
               "Delete specie(s): Do you want delete next species from database ?\nCH4, O2");
     m_dialogs.questionAnswer = true;
-    List().DeleteSelection();
-    EXPECT_EQ(List().Model().rowCount(), 51);
+    remove.trigger();
+    EXPECT_EQ(List().Model().rowCount(), kSpecies - 2);
     EXPECT_EQ(RowNamed("CH4"), -1);
     EXPECT_TRUE(m_child->Document().GetSelection().empty());
     EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_FALSE(remove.isEnabled());
+}
+
+TEST_F(Viewer, CutAndPasteGoThroughTheDocument) {
+    QAction& paste = m_frame->Action("paste");
+    EXPECT_FALSE(paste.isEnabled());
+    SelectRows({"OH"});
+    m_frame->Action("cut").trigger();
+    EXPECT_EQ(RowNamed("OH"), -1);
+    EXPECT_EQ(m_clipboard.GetCount(), 1);
+    EXPECT_TRUE(paste.isEnabled());
+    paste.trigger();
+    ASSERT_NE(RowNamed("OH"), -1);
+    EXPECT_EQ(m_child->Document().GetDatabase().GetCount(), kSpecies);
+    // Pasted again: a second OH, a species in its own right beside the first.
+    paste.trigger();
+    EXPECT_EQ(List().Model().rowCount(), kSpecies + 1);
+    const CSpeciesDBEx& database = m_child->Document().GetDatabase();
+    int last = -1;
+    const int first = database.FindOrdinal("OH", &last);
+    ASSERT_EQ(last, first + 1);
+    EXPECT_NE(database.GetEntry(first).identifier, database.GetEntry(last).identifier);
+}
+
+TEST_F(Viewer, ClosingAWindowOrQuittingWhileTheLoadAsksEndsTheLoad) {
+    // The question is up as a modal box is: events run until it is answered or cancelled.
+    struct ModalDialogs : FakeDialogs {
+        QEventLoop* box = nullptr;
+        std::function<void()> whileAsked;
+        Answer AbortRetryIgnore(QWidget* parent, const QString& caption,
+                                const QString& text) override {
+            FakeDialogs::AbortRetryIgnore(parent, caption, text);
+            QEventLoop loop;
+            box = &loop;
+            QTimer::singleShot(0, whileAsked);
+            loop.exec();
+            box = nullptr;
+            return Retry;  // a late answer, to be ignored
+        }
+        void CancelQuestion() override {
+            FakeDialogs::CancelQuestion();
+            if (box) box->quit();
+        }
+    };
+    QTemporaryDir folder;
+    const QString bad = folder.filePath("bad.dat");
+    std::ofstream(bad.toStdString()) << "garbage\n";
+    for (const bool quit : {false, true}) {
+        ModalDialogs dialogs;
+        auto frame = std::make_unique<CMainFrame>(dialogs, m_clipboard);
+        frame->show();
+        bool asked = false;
+        dialogs.whileAsked = [&] {
+            asked = true;
+            if (quit)
+                frame->close();
+            else
+                frame->Children().first()->parentWidget()->close();
+        };
+        ASSERT_TRUE(frame->OpenFile(bad));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked && frame->Children().isEmpty(); }, 10000));
+        EXPECT_EQ(dialogs.cancelled, 1);
+        EXPECT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(frame->isVisible(), !quit);
+        frame.reset();  // joins the load thread, which must have ended
+    }
 }
 
 TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
@@ -128,20 +200,21 @@ TEST_F(Viewer, ExportsTheSelectedSpeciesAndRefusesABadStep) {
     settings.step = 0;
     EXPECT_FALSE(List().RunExport(settings));
     ASSERT_FALSE(m_dialogs.shown.isEmpty());
-    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Data export: "))
+    EXPECT_TRUE(m_dialogs.shown.last().startsWith("Export data: "))
         << m_dialogs.shown.last().toStdString();
 }
 
 TEST(CompareBases, ListsNamesFoundOnOneSideAndSavesThem) {
-    CSpeciesDBEx gri, demo;
+    CSpeciesDBEx viewer, demo;
     ASSERT_EQ(demo.LoadFromText(MORVANE_SAMPLES_DIR "/demo.dat", nullptr), 0);
-    if (gri.LoadFromText(kGri.toStdString(), nullptr) != 0) GTEST_SKIP() << "no public databases";
+    ASSERT_EQ(viewer.LoadFromText(MORVANE_TEST_DATA_DIR "/viewer.dat", nullptr), 0);
     FakeDialogs dialogs;
-    CCompareBasesDlg dialog({{"gri30_thermo.dat", &gri}, {"demo.dat", &demo}}, dialogs);
+    CCompareBasesDlg dialog({{"viewer.dat", &viewer}, {"demo.dat", &demo}}, dialogs);
     EXPECT_EQ(dialog.First().currentText(), "demo.dat");  // titles in alphabetical order
     dialog.Compare();
-    // demo.dat first: its names missing in gri30, then gri30's missing in demo.dat.
-    ASSERT_GT(dialog.Result().topLevelItemCount(), 40);
+    // demo.dat first: its names missing in viewer.dat (C(S), H2O(L), O2-), then the other way
+    // round (C, CO, H, H2, O, OH).
+    ASSERT_EQ(dialog.Result().topLevelItemCount(), 9);
     EXPECT_EQ(dialog.Result().topLevelItem(0)->text(0), "C(S)");
     EXPECT_EQ(dialog.Result().topLevelItem(0)->text(1), "Present");
     EXPECT_EQ(dialog.Result().topLevelItem(0)->text(2), "Not present");
@@ -162,7 +235,7 @@ TEST(SingleInstanceChannel, SecondStartHandsItsFileOver) {
     // The second start is another process; here another thread, while this one answers.
     std::atomic<int> handedOver{-1};
     std::thread second([&] { handedOver = SingleInstance(name).HandOver("/data/therm.dat"); });
-    const bool answered = WaitFor([&] { return handedOver != -1; });
+    const bool answered = QTest::qWaitFor([&] { return handedOver != -1; }, 10000);
     second.join();
     ASSERT_TRUE(answered);
     EXPECT_EQ(handedOver, 1);
@@ -181,15 +254,17 @@ TEST(Settings, RoundTripThroughTheSettingsStore) {
     changed.autoShowDebugWindow = 0;
     changed.showWindowMode = 0;
     changed.colorsDir = "/tmp/morvane-colours";
+    changed.maxPlotSpecies = 50;
     CMorvaneDoc::SetSettings(changed);
-    CMorvaneApp::WriteSettings();
+    AppSettings::Write();
     CMorvaneDoc::SetSettings(DocumentSettings());
-    CMorvaneApp::ReadSettings();
+    AppSettings::Read();
     const DocumentSettings back = CMorvaneDoc::Settings();
     EXPECT_EQ(back.logMode, 2);
     EXPECT_EQ(back.autoShowDebugWindow, 0);
     EXPECT_EQ(back.showWindowMode, 0);
     EXPECT_EQ(back.colorsDir, "/tmp/morvane-colours");
+    EXPECT_EQ(back.maxPlotSpecies, 50);
     EXPECT_EQ(QSettings().value("Settings/LogMode").toInt(), 2);
     QSettings().remove("Settings");
 }

@@ -1,0 +1,122 @@
+// Selecting every species of a large database in the viewer's window: the three plots and the
+// exact values follow the selection. Runs on the offscreen platform with the chart library of
+// the build tree; the databases are made up here.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/AppSettings.h"
+#include "engine/SpeciesDBEx.h"
+#include "plots/CurvexLibrary.h"
+#include "ui/ChildFrame.h"
+#include "ui/IUserDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/MorvaneApp.h"
+#include "ui/SpecieListModel.h"
+#include "ui/SpecieListView.h"
+#include "ui/ValuesView.h"
+
+namespace {
+
+// Nobody answers: a benchmark never waits on a dialog.
+class SilentDialogs : public IUserDialogs {
+public:
+    void Message(QWidget*, const QString&, const QString&, Icon) override {}
+    bool Question(QWidget*, const QString&, const QString&) override { return false; }
+    Answer AbortRetryIgnore(QWidget*, const QString&, const QString&) override { return Abort; }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveDatabaseFile(QWidget*, int*, int*) override { return {}; }
+    QColor Colour(QWidget*, const QColor&) override { return {}; }
+    void CancelQuestion() override {}
+};
+
+// count species of different ranges, some reaching 20,000 K as in NASA CEA.
+QString WriteDatabase(const QTemporaryDir& dir, int count) {
+    std::string text;
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        const double tmax = i % 7 == 0 ? 20000.0 : 3000.0 + (i % 5) * 500.0;
+        std::snprintf(line, sizeof line,
+                      "S%07d          T 1/99C   1H   4          G   %7.3f%10.3f 1000.00      1\n",
+                      i, 200.0 + i % 150, tmax);
+        text += line;
+        std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    2\n",
+                      1.8 + i * 1e-5, 9.5e-03, -3.3e-06, 5.2e-10, -3.0e-14);
+        text += line;
+        std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n",
+                      -1.0706e+04 + i, 1.55e+01, 4.2, -3.0e-03, 3.0e-05);
+        text += line;
+        std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n",
+                      -2.5e-08, 7.0e-12, -1.02e+04 + i, -9.7e-01);
+        text += line;
+    }
+    text += "END\n";
+    const QString path = dir.filePath(QString("bench%1.dat").arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(text.c_str(), static_cast<qint64>(text.size()));
+    return path;
+}
+
+void BM_SelectAll(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = WriteDatabase(dir, count);
+    SilentDialogs dialogs;
+    CSpeciesDBEx clipboard;
+    CMainFrame frame(dialogs, clipboard);
+    frame.resize(1280, 900);
+    frame.show();
+    if (path.isEmpty() || !frame.OpenFile(path)) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    CChildFrame& child = *frame.ActiveChild();
+    CSpecieListView& list = child.SpeciesList();
+    while (list.Model().rowCount() != count) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clearSelection();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.selectAll();
+        QApplication::processEvents();  // the plots repaint here
+    }
+    state.counters["selected"] = static_cast<double>(child.Values().topLevelItemCount());
+    list.clearSelection();
+    frame.close();
+}
+
+}  // namespace
+
+BENCHMARK(BM_SelectAll)->Arg(2020)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Selvik Software");
+    QApplication::setApplicationName("MorvaneBench");
+    CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
+    if (!CCurvexLibrary::Load()) {
+        std::fprintf(stderr, "chart library not loaded: %s\n",
+                     CCurvexLibrary::ErrorText().toStdString().c_str());
+        return 1;
+    }
+    AppSettings::Read();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The viewer opening the large database, as a whole cold process: from the Open command to the
+// filled species list drawn on the screen. One iteration; run it alone for a cold figure.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "BenchDatabase.h"
+#include "app/AppSettings.h"
+#include "app/MorvaneDoc.h"
+#include "app/ProcessHeap.h"
+#include "engine/SpeciesDBEx.h"
+#include "ui/ChildFrame.h"
+#include "ui/IUserDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/SpecieListModel.h"
+#include "ui/SpecieListView.h"
+
+namespace {
+
+// A load that goes well asks nothing.
+class NoDialogs : public IUserDialogs {
+public:
+    void Message(QWidget*, const QString&, const QString&, Icon) override {}
+    bool Question(QWidget*, const QString&, const QString&) override { return false; }
+    Answer AbortRetryIgnore(QWidget*, const QString&, const QString&) override { return Abort; }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveDatabaseFile(QWidget*, int*, int*) override { return {}; }
+    QColor Colour(QWidget*, const QColor&) override { return {}; }
+    void CancelQuestion() override {}
+};
+
+void BM_OpenAndList(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("big.dat");
+    std::ofstream(path.toStdString(), std::ios::binary) << BenchDatabaseText();
+    AppSettings::Read();
+    for (auto _ : state) {
+        NoDialogs dialogs;
+        CSpeciesDBEx clipboard;
+        CMainFrame frame(dialogs, clipboard);
+        frame.resize(1000, 700);
+        frame.show();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        frame.OpenFile(path);
+        CChildFrame* child = frame.ActiveChild();
+        QSignalSpy finished(&child->Document(), &CMorvaneDoc::LoadFinished);
+        if (!finished.wait(60000)) state.SkipWithError("the load did not end");
+        child->SpeciesList().viewport()->repaint();
+        state.SetIterationTime(timer.elapsed() / 1000.0);
+        state.counters["rows"] = child->SpeciesList().Model().rowCount();
+        frame.close();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenAndList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Selvik Software");
+    QApplication::setApplicationName("MorvaneBench");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "engine/DatabaseFileLoader.h"
+
+#include <cerrno>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#include "engine/DatabaseCodes.h"
+#include "engine/MemoryInputStream.h"
+#include "engine/SpeciesDBEx.h"
+#include "engine/yaml/CanteraYamlReader.h"
+#include "species/GenericFactory.h"
+
+namespace {
+
+const char kTextFormat[] = "text";
+
+bool IsImage(const std::string& bytes) {
+    return !bytes.empty() && static_cast<std::uint8_t>(bytes[0]) == kImageMarker;
+}
+
+int LoadImage(const std::shared_ptr<const std::string>& bytes, const std::string& source,
+              CSpeciesDBEx& database, std::ostream* log, std::string*) {
+    MemoryInputStream in(bytes);
+    return database.LoadFromImageStream(in, source, log);
+}
+
+bool IsCanteraYaml(const std::string& bytes) {
+    return CanteraYamlReader::Recognises(bytes);
+}
+
+int LoadCanteraYaml(const std::shared_ptr<const std::string>& bytes, const std::string& source,
+                    CSpeciesDBEx& database, std::ostream* log, std::string* detail) {
+    return database.LoadFromYamlText(*bytes, source, log, detail);
+}
+
+struct FormatTable {
+    std::mutex mutex;
+    std::vector<DatabaseFileLoader::WholeFileFormat> formats{
+        {"binary image", IsImage, LoadImage}, {"Cantera YAML", IsCanteraYaml, LoadCanteraYaml}};
+};
+
+FormatTable& Formats() {
+    static FormatTable table;
+    return table;
+}
+
+}  // namespace
+
+void DatabaseFileLoader::AddWholeFileFormat(WholeFileFormat format) {
+    FormatTable& table = Formats();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    table.formats.push_back(std::move(format));
+}
+
+int DatabaseFileLoader::ReadFile(const std::string& path) {
+    m_bytes.reset();
+    m_source = path;
+    std::string data;
+    errno = 0;
+    if (path.empty()) return DB_STREAM_ERROR;
+    if (!MemoryInputStream::ReadFile(path, data))
+        return errno == ENOMEM ? DB_MEMORY_FAULT : DB_STREAM_ERROR;
+    try {
+        m_bytes = std::make_shared<const std::string>(std::move(data));
+    } catch (const std::bad_alloc&) {
+        return DB_MEMORY_FAULT;
+    }
+    return 0;
+}
+
+void DatabaseFileLoader::SetBytes(std::string bytes, const std::string& source) {
+    SetBytes(std::make_shared<const std::string>(std::move(bytes)), source);
+}
+
+void DatabaseFileLoader::SetBytes(std::shared_ptr<const std::string> bytes,
+                                  const std::string& source) {
+    m_bytes = std::move(bytes);
+    m_source = source;
+}
+
+int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& options) {
+    if (!m_bytes) return CGenericFactory::ReportError(DB_STREAM_ERROR, options.log);
+    std::vector<WholeFileFormat> formats;
+    {
+        FormatTable& table = Formats();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        formats = table.formats;
+    }
+
+    std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    CGenericFactory::LogMode = options.logMode;
+    m_asText = false;
+    m_detail.clear();
+    for (const WholeFileFormat& format : formats) {
+        if (!format.recognises(*m_bytes)) continue;
+        // A file a format claims by its content is that format, damaged or not: its own error
+        // tells more than the text loader's verdict on its bytes.
+        m_format = format.name;
+        return format.load(m_bytes, m_source, database, options.log, &m_detail);
+    }
+    // A file no whole-file format claims is, to the log, one that is not a binary image.
+    CGenericFactory::ReportError(DB_INVALID_STREAM, options.log);
+    if (options.beforeText) options.beforeText();
+
+    m_asText = true;
+    m_format = kTextFormat;
+    MemoryInputStream in(m_bytes);
+    CGenericFactory::SkipUnrecognisedLines = options.smart;
+    const int code = database.LoadFromTextStream(in, m_source, options.log);
+    CGenericFactory::SkipUnrecognisedLines = false;
+    return code;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "FakeDialogs.h"
+#include "app/AppSettings.h"
+#include "engine/SpeciesDBEx.h"
+#include "plots/CurvexLibrary.h"
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/MorvaneApp.h"
+#include "ui/SpecieListModel.h"
+#include "ui/SpecieListView.h"
+
+// One species in the Chemkin-II layout with two intervals meeting at tcommon. Only a1 (the
+// constant Cp/R) and a5 (the T^4 term) are set: both intervals share a1, the upper one alone
+// has a5, which makes its values grow fast beyond the species' own range.
+inline std::string ChemkinBlock(const char* name, double tmin, double tmax, double tcommon,
+                                double a1, double upperA5 = 0) {
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "%-18sTEST  C   1H   4          G%10.3f%10.3f%8.2f      1\n"
+                  "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    2\n"
+                  "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n"
+                  "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n",
+                  name, tmin, tmax, tcommon, a1, 0.0, 0.0, 0.0, upperA5, -1000.0, 5.0, a1, 0.0, 0.0,
+                  0.0, 0.0, -1000.0, 5.0);
+    return text;
+}
+
+// The real main window on a database the test writes, with the chart library from the build
+// tree: the fixture of the widget tests that need species of their own making.
+class SampleFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
+        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
+        AppSettings::Read();
+        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+        m_frame->resize(1000, 700);
+        m_frame->show();
+    }
+    void TearDown() override {
+        if (m_frame) m_frame->close();
+        m_frame.reset();
+    }
+
+    // Writes @p text as a database and opens it; the rows are there on return.
+    void Open(const std::string& text, int species) {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath("sample.dat");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.c_str(), static_cast<qint64>(text.size()));
+        file.close();
+        ASSERT_TRUE(m_frame->OpenFile(path));
+        m_child = m_frame->ActiveChild();
+        ASSERT_NE(m_child, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, species] { return List().Model().rowCount() == species; }, 10000));
+    }
+    // The demonstration database of the repository (nine species).
+    void OpenSamples() {
+        ASSERT_TRUE(m_frame->OpenFile(MORVANE_SAMPLES_DIR "/demo.dat"));
+        m_child = m_frame->ActiveChild();
+        ASSERT_NE(m_child, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return List().Model().rowCount() == 9; }, 10000));
+    }
+
+    CSpecieListView& List() { return m_child->SpeciesList(); }
+    int RowNamed(const QString& name) {
+        for (int row = 0; row < List().Model().rowCount(); ++row)
+            if (List().Model().index(row, 0).data().toString() == name) return row;
+        return -1;
+    }
+    void Select(const QString& name, bool on = true) {
+        List().selectionModel()->select(
+            List().Model().index(RowNamed(name), 0),
+            (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                QItemSelectionModel::Rows);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    FakeDialogs m_dialogs;
+    CSpeciesDBEx m_clipboard;
+    std::unique_ptr<CMainFrame> m_frame;
+    CChildFrame* m_child = nullptr;
+};
