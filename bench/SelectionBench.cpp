@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "engine/SpeciesDBEx.h"
 #include "plots/CurvexLibrary.h"
@@ -25,19 +26,6 @@
 #include "ui/ValuesView.h"
 
 namespace {
-
-// Nobody answers: a benchmark never waits on a dialog.
-class SilentDialogs : public IUserDialogs {
-public:
-    void Message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool Question(QWidget*, const QString&, const QString&) override { return false; }
-    Answer AbortRetryIgnore(QWidget*, const QString&, const QString&) override { return Abort; }
-    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveDatabaseFile(QWidget*, int*, int*) override { return {}; }
-    QColor Colour(QWidget*, const QColor&) override { return {}; }
-    void CancelQuestion() override {}
-};
 
 // count species of different ranges, some reaching 20,000 K as in NASA CEA.
 QString WriteDatabase(const QTemporaryDir& dir, int count) {

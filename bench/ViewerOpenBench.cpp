@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "BenchDatabase.h"
+#include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "app/ProcessHeap.h"
@@ -23,26 +24,13 @@
 
 namespace {
 
-// A load that goes well asks nothing.
-class NoDialogs : public IUserDialogs {
-public:
-    void Message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool Question(QWidget*, const QString&, const QString&) override { return false; }
-    Answer AbortRetryIgnore(QWidget*, const QString&, const QString&) override { return Abort; }
-    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveDatabaseFile(QWidget*, int*, int*) override { return {}; }
-    QColor Colour(QWidget*, const QColor&) override { return {}; }
-    void CancelQuestion() override {}
-};
-
 void BM_OpenAndList(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("big.dat");
     std::ofstream(path.toStdString(), std::ios::binary) << BenchDatabaseText();
     AppSettings::Read();
     for (auto _ : state) {
-        NoDialogs dialogs;
+        SilentDialogs dialogs;
         CSpeciesDBEx clipboard;
         CMainFrame frame(dialogs, clipboard);
         frame.resize(1000, 700);
