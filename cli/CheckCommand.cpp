@@ -37,16 +37,7 @@ int RunCheck(int argc, char** argv) {
     const bool strict = command.Args().Has("--strict");
     const std::size_t widths[] = {18, 8, 34, 24, 0};
     auto print = [&](const std::vector<std::string>& fields) {
-        std::string line;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (tsv) {
-                if (i) line += '\t';
-                line += fields[i];
-            } else {
-                line += i + 1 < fields.size() ? PadRight(fields[i], widths[i]) + " " : fields[i];
-            }
-        }
-        std::cout << line << '\n';
+        CommandSupport::PrintRow(fields, widths, tsv);
     };
     int faults = 0;
     if (tsv || !findings.empty()) print({"Species", "Severity", "What", "Where", "By how much"});

@@ -48,3 +48,17 @@ bool CommandSupport::Number(const std::string& option, double fallback, double& 
 CSpeciesDBEx& CommandSupport::ProcessDatabase() {
     return *new CSpeciesDBEx;
 }
+
+void CommandSupport::PrintRow(const std::vector<std::string>& fields, const std::size_t* widths,
+                              bool tsv) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (tsv) {
+            if (i) line += '\t';
+            line += fields[i];
+        } else {
+            line += i + 1 < fields.size() ? PadRight(fields[i], widths[i]) + " " : fields[i];
+        }
+    }
+    std::cout << line << '\n';
+}

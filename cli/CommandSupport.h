@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/ArgumentParser.h"
 #include "cli/DatabaseLoader.h"
@@ -29,6 +30,11 @@ public:
     /// system takes a process's memory back at exit at once, while freeing a large database
     /// species by species takes a fifth of a whole run.
     static CSpeciesDBEx& ProcessDatabase();
+
+    /// @brief Prints one row of a table: tab-separated for @p tsv, else each field but the last
+    /// padded to its width in @p widths.
+    static void PrintRow(const std::vector<std::string>& fields, const std::size_t* widths,
+                         bool tsv);
 
     /// @brief Prints a usage error and returns the usage status.
     int UsageError(const std::string& message) const;

@@ -24,16 +24,7 @@ int RunList(int argc, char** argv) {
                                              "Tmax", "H298",  "Weight", "Formula", "Comment"};
     const std::size_t widths[] = {18, 52, 10, 7, 9, 9, 12, 12, 12, 0};
     auto print = [&](const std::vector<std::string>& fields) {
-        std::string line;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (tsv) {
-                if (i) line += '\t';
-                line += fields[i];
-            } else {
-                line += i + 1 < fields.size() ? PadRight(fields[i], widths[i]) + " " : fields[i];
-            }
-        }
-        std::cout << line << '\n';
+        CommandSupport::PrintRow(fields, widths, tsv);
     };
     print(header);
     for (int i = 0; i < database.GetCount(); ++i) {
