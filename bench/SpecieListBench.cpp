@@ -18,6 +18,20 @@ namespace {
 
 constexpr int kSpecies = 100000;
 
+// Lines 2 to 4 of a block whose coefficients shift a little with @p n.
+void AppendCoefficientLines(std::string& text, int n) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    2\n", 1.8 + n * 1e-5,
+                  9.5e-03, -3.3e-06, 5.2e-10, -3.0e-14);
+    text += line;
+    std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n", -1.0706e+04 + n,
+                  1.55e+01, 4.2, -3.0e-03, 3.0e-05);
+    text += line;
+    std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n", -2.5e-08,
+                  7.0e-12, -1.02e+04 + n, -9.7e-01);
+    text += line;
+}
+
 // Names in a shuffled order, so that sorting has work to do.
 const CSpeciesDBEx& Database() {
     static CSpeciesDBEx db;
@@ -31,15 +45,7 @@ const CSpeciesDBEx& Database() {
                           "   1\n",
                           n, 200.0 + n % 150);
             text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    2\n",
-                          1.8 + n * 1e-5, 9.5e-03, -3.3e-06, 5.2e-10, -3.0e-14);
-            text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n",
-                          -1.0706e+04 + n, 1.55e+01, 4.2, -3.0e-03, 3.0e-05);
-            text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n",
-                          -2.5e-08, 7.0e-12, -1.02e+04 + n, -9.7e-01);
-            text += line;
+            AppendCoefficientLines(text, n);
         }
         CGenericFactory::LogMode = LOG_DISABLE;
         MemoryInputStream in(std::move(text));
@@ -61,15 +67,7 @@ const CSpeciesDBEx& MixedDatabase() {
                           "   1\n",
                           n, 1 + n % 3, n % 9, n % 2, 200.0 + n % 150);
             text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    2\n",
-                          1.8 + n * 1e-5, 9.5e-03, -3.3e-06, 5.2e-10, -3.0e-14);
-            text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E%+15.8E    3\n",
-                          -1.0706e+04 + n, 1.55e+01, 4.2, -3.0e-03, 3.0e-05);
-            text += line;
-            std::snprintf(line, sizeof line, "%+15.8E%+15.8E%+15.8E%+15.8E                   4\n",
-                          -2.5e-08, 7.0e-12, -1.02e+04 + n, -9.7e-01);
-            text += line;
+            AppendCoefficientLines(text, n);
         }
         CGenericFactory::LogMode = LOG_DISABLE;
         MemoryInputStream in(std::move(text));
