@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
@@ -63,7 +64,11 @@ QImage Picture(CMainFrame& frame) {
     for (CFilterDlg* dialog : frame.findChildren<CFilterDlg*>())
         if (dialog->isVisible())
             painter.drawPixmap(frame.mapFromGlobal(dialog->geometry().topLeft()), dialog->grab());
-    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
+    QList<QDialog*> centred;
+    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) centred << dialog;
+    // A message the frame waits on, such as why a file did not load.
+    for (QMessageBox* box : frame.findChildren<QMessageBox*>()) centred << box;
+    for (QDialog* dialog : centred) {
         if (!dialog->isVisible()) continue;
         // Without a window manager the dialog may stand anywhere: show it in the middle.
         const QPixmap picture = dialog->grab();
