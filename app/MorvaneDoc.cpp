@@ -252,9 +252,8 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     } else if (!file.SmartLoadingMayHelp() || smart) {
         // Smart loading reads the same bytes the same way again: a whole-file format, an empty
         // file, or a smart load that failed itself would only ask the same question once more.
-        std::string text = "The following error has occured while processing data file " + path +
-                           ":\n\t " + CGenericFactory::GetErrorText(err);
-        if (!file.Detail().empty()) text += ":\n\t " + file.Detail();
+        std::string text = "Cannot load " + path + ":\n" + CGenericFactory::GetErrorText(err);
+        if (!file.Detail().empty()) text += ":\n" + file.Detail();
         text += '\n';
         // Lines read before a smart load stopped stay, as Ignore keeps them.
         if (!smart || m_database.GetCount() == 0) {
