@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("file", "Database to open.");
     QCommandLineOption screenshot("screenshot",
                                   "Save a picture of the window to FILE after a few seconds, "
-                                  "then quit.",
+                                  "then quit; runs on its own beside a running viewer.",
                                   "FILE");
     parser.addOption(screenshot);
     QCommandLineOption select("select", "Select the species NAMES (comma-separated) once loaded.",
