@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -184,6 +186,44 @@ TEST_F(Windows, TheWindowMenuListsTheWindowsAndChecksTheActiveOne) {
     EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
     m_frame->Action("cascade").trigger();
     EXPECT_NE(windows[0]->geometry().topLeft(), windows[1]->geometry().topLeft());
+}
+
+// What the user sees of each plot after Tile: the window's pixels as last painted (not a fresh
+// rendering, which would paint every pane anyway).
+TEST_F(Windows, TileLeavesEveryPlotPanePainted) {
+    // Large enough that the tiled panes are laid out in several steps.
+    m_frame->resize(1900, 1000);
+    QTest::qWait(50);
+    Select("AR");
+    Select("CH4");
+    QTest::qWait(50);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(OpenSecond(), nullptr);
+    m_frame->Action("tile").trigger();
+    QTest::qWait(300);
+
+    const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+    const QRgb background = Area().background().color().rgb();
+    ASSERT_EQ(m_frame->Children().size(), 4);
+    for (CChildFrame* child : m_frame->Children())
+        for (CGraphView* plot : {static_cast<CGraphView*>(&child->EnthalpyPlot()),
+                                 static_cast<CGraphView*>(&child->HeatCapacityPlot()),
+                                 static_cast<CGraphView*>(&child->EntropyPlot())}) {
+            const QImage pane =
+                shown.copy(QRect(plot->mapTo(m_frame.get(), QPoint(0, 0)), plot->size()));
+            ASSERT_FALSE(pane.isNull());
+            // Unpainted parts keep the window area's grey; a chart has a few such pixels at most.
+            int unpainted = 0;
+            QSet<QRgb> colours;
+            for (int y = 0; y < pane.height(); ++y)
+                for (int x = 0; x < pane.width(); ++x) {
+                    unpainted += pane.pixel(x, y) == background;
+                    colours.insert(pane.pixel(x, y));
+                }
+            const std::string where =
+                child->windowTitle().toStdString() + " " + plot->metaObject()->className();
+            EXPECT_LT(unpainted, pane.width() * pane.height() / 100) << where;
+            EXPECT_GT(colours.size(), 20) << where;
+        }
 }
 
 }  // namespace
