@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -572,6 +573,12 @@ void CMainFrame::showEvent(QShowEvent* event) {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) UpdateCommands();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The chart window keeps its place beside the main window, wherever the user put it.
+    if (m_graphicWnd && isVisible()) m_graphicWnd->MoveBy(event->pos() - event->oldPos());
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
