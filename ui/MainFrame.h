@@ -77,6 +77,8 @@ private:
     /// @p leaving is left out of the count.
     void UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving = nullptr);
     void UpdateWindowMenu();
+    /// @brief Lines the minimized document windows up along the bottom of the window area.
+    void ArrangeIcons();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});
     /// @brief Runs @p command on the species list of the active window.
@@ -127,6 +129,7 @@ private:
     QAction* m_newWindowAction;
     QAction* m_cascadeAction;
     QAction* m_tileAction;
+    QAction* m_arrangeIconsAction;
     QAction* m_nextPaneAction;
     QAction* m_previousPaneAction;
     QAction* m_toolbarAction;
