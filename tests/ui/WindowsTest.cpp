@@ -134,7 +134,8 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
         SideFileNames::ColourFile(CMorvaneDoc::Settings().colorsDir, FixturePath().toStdString()));
     QFile::remove(colours);
     m_frame->Action("close").trigger();
-    QTRY_VERIFY(document.isNull());
+    // QTRY_VERIFY would report to QTestLib only; the test must fail here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document.isNull(); }));
     EXPECT_TRUE(QFileInfo::exists(colours)) << colours.toStdString();
     m_child = nullptr;
 }
