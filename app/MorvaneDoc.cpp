@@ -131,11 +131,13 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     DeleteContents();
     m_loaded = 0;
     ChangeSelectionMode(m_selectionMode);
+    const bool moved = path != m_path;
     m_path = path;
     m_cancelled = false;
     m_loadThread = std::thread(&CMorvaneDoc::LoadThread, this, path);
     m_title = std::filesystem::path(path).filename().string().substr(0, 260);
     ChangeSelectionMode(1);
+    if (moved) emit PathChanged();
     return true;
 }
 
@@ -336,6 +338,7 @@ void CMorvaneDoc::OnCloseDocument() {
 bool CMorvaneDoc::OnSaveDatabase(const std::vector<int>& filteredOrdinals) {
     if (IsLoading()) return false;
     SaveRequest request;
+    request.path = m_path;
     if (!m_prompter.AskSaveTarget(request)) return false;
     return SaveDatabase(request, filteredOrdinals);
 }

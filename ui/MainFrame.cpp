@@ -352,8 +352,8 @@ bool CMainFrame::OpenFile(const QString& path) {
         delete document;
         return false;
     }
-    // A save that reopens the document under another name renames its windows.
-    connect(document, &CMorvaneDoc::LoadFinished, this,
+    // A save that reopens the document under another name renames its windows at once.
+    connect(document, &CMorvaneDoc::PathChanged, this,
             [this, document] { UpdateTitles(document); });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
