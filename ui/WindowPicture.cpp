@@ -1,5 +1,6 @@
 #include "ui/WindowPicture.h"
 
+#include <QMessageBox>
 #include <QPainter>
 
 #include "plots/GraphicWnd.h"
@@ -22,7 +23,11 @@ QImage WindowPicture(CMainFrame& frame) {
     for (CFilterDlg* dialog : frame.findChildren<CFilterDlg*>())
         if (dialog->isVisible())
             painter.drawPixmap(frame.mapFromGlobal(dialog->geometry().topLeft()), dialog->grab());
-    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
+    QList<QDialog*> centred;
+    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) centred << dialog;
+    // A message the frame waits on, such as why a file did not load.
+    for (QMessageBox* box : frame.findChildren<QMessageBox*>()) centred << box;
+    for (QDialog* dialog : centred) {
         if (!dialog->isVisible()) continue;
         // Without a window manager the dialog may stand anywhere: show it in the middle.
         const QPixmap picture = dialog->grab();
