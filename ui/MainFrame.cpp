@@ -358,13 +358,12 @@ bool CMainFrame::OpenFile(const QString& path) {
         delete document;
         return false;
     }
-    // A save that reopens the document under another name renames its windows; a load that
-    // failed (the user was told why) leaves nothing to show, so its windows go.
+    // A save that reopens the document under another name renames its windows at once.
+    connect(document, &CMorvaneDoc::PathChanged, this,
+            [this, document] { UpdateTitles(document); });
+    // A load that failed (the user was told why) leaves nothing to show, so its windows go.
     connect(document, &CMorvaneDoc::LoadFinished, this, [this, document] {
-        if (document->LoadFailed())
-            CloseWindowsOf(document);
-        else
-            UpdateTitles(document);
+        if (document->LoadFailed()) CloseWindowsOf(document);
     });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
