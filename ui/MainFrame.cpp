@@ -18,6 +18,7 @@
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
+#include "app/ProcessHeap.h"
 #include "curvex/IGrapher.h"
 #include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
@@ -412,6 +413,9 @@ void CMainFrame::OnChildClosing(CChildFrame* child) {
     document->CancelLoad();
     document->OnCloseDocument();
     connect(child, &QObject::destroyed, document, &QObject::deleteLater);
+    // The heap is laid out to keep what is freed, for the speed of the next load; what a closed
+    // document held goes back to the system.
+    connect(document, &QObject::destroyed, this, [] { ProcessHeap::GiveBackFreed(); });
 }
 
 void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
