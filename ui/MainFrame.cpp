@@ -361,6 +361,9 @@ bool CMainFrame::OpenFile(const QString& path) {
         else
             UpdateTitles(document);
     });
+    // What a load used for a while (the file's text, the previous load's views) goes back to the
+    // system, so that reload after reload the resident set stays where it was.
+    connect(document, &CMorvaneDoc::LoadFinished, this, [] { ProcessHeap::GiveBackFreed(); });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
     UpdateCommands();
