@@ -120,6 +120,7 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     DeleteContents();
+    TrimLog(kEarlierLogLimit);
     m_loaded = 0;
     ChangeSelectionMode(m_selectionMode);
     const bool moved = path != m_path;
@@ -193,8 +194,20 @@ void CMorvaneDoc::LoadThread(std::string path) {
     emit LoadThreadEnded();
 }
 
+void CMorvaneDoc::TrimLog(std::size_t limit) {
+    std::string text = m_log.str();
+    if (text.size() > limit) {
+        const std::size_t end = text.find('\n', text.size() - limit);
+        text = kLogCut + (end == std::string::npos ? std::string() : text.substr(end + 1));
+    }
+    // A stream of its own: the old one's storage, twice the text at worst, goes with it.
+    std::ostringstream kept(text, std::ios::ate);
+    m_log.swap(kept);
+}
+
 void CMorvaneDoc::FinishLoad() {
     if (m_loadThread.joinable()) m_loadThread.join();
+    TrimLog(std::string::npos);
     m_loaded = 1;
     PlotHint hint;
     hint.code = HINT_LOAD_FINISHED;

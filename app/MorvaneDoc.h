@@ -37,6 +37,11 @@ class CMorvaneDoc : public QObject {
 public:
     /// @brief The 18 colours given in turn to species without a stored colour (0x00BBGGRR).
     static const std::uint32_t kPalette[18];
+    /// @brief How much of the log of earlier loads a new load keeps: a large database reloaded
+    /// again and again must not make the log grow without end.
+    static constexpr std::size_t kEarlierLogLimit = std::size_t(1) << 20;
+    /// @brief The line that stands where the oldest lines of the log were left out.
+    static constexpr char kLogCut[] = "(earlier lines left out)\n";
 
     CMorvaneDoc(IDocumentPrompter& prompter, QObject* parent = nullptr);
     ~CMorvaneDoc() override;
@@ -119,7 +124,8 @@ public:
     }
     double GetCurrentTemperature() const { return m_temperature; }
     int GetSelectionMode() const { return m_selectionMode; }
-    /// @brief The loading log of every load of this document so far.
+    /// @brief The loading log of every load of this document so far: the last load's whole, the
+    /// earlier ones' last kEarlierLogLimit bytes.
     std::string GetLogText() const { return m_log.str(); }
     const std::string& GetPath() const { return m_path; }
     const std::string& GetTitle() const { return m_title; }
@@ -148,6 +154,9 @@ signals:
 private:
     void LoadThread(std::string path);
     int LoadDatabase(const std::string& path, bool smart);
+    /// @brief Keeps the last whole lines of the log within @p limit bytes, and no more storage
+    /// than its text needs.
+    void TrimLog(std::size_t limit);
     /// @brief From the load thread: the load failed; empties the database and shows @p text.
     void Fail(const std::string& text);
     void PrepareSideFiles();

@@ -10,6 +10,9 @@
 #include <vector>
 #endif
 
+#include <fstream>
+#include <string>
+
 void ProcessHeap::PreferHugePages(std::size_t reserve) {
 #if defined(__linux__) && defined(__GLIBC__)
     // The allocator grows its heap by the reserve at its next growth and keeps what is freed at
@@ -37,4 +40,36 @@ void ProcessHeap::PreferHugePages(std::size_t reserve) {
 #else
     (void)reserve;
 #endif
+}
+
+void ProcessHeap::GiveBackFreed() {
+#if defined(__linux__) && defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+std::size_t ProcessHeap::InUseBytes() {
+#if defined(__linux__) && defined(__GLIBC__)
+    // Large blocks are mapped one by one, apart from the heap's own pages.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+std::size_t ProcessHeap::ResidentBytes() {
+#if defined(__linux__)
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            std::size_t kib = 0;
+            status >> kib;
+            return kib * 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+#endif
+    return 0;
 }

@@ -85,6 +85,10 @@ bool DatabaseWriter::WriteImage(std::ostream& out, const std::vector<const CSpec
 }
 
 std::string DatabaseWriter::TextRefusal(const CSpecie& species) {
+    return TextRefusal(species, species.MakeText());
+}
+
+std::string DatabaseWriter::TextRefusal(const CSpecie& species, const std::string& text) {
     // Plug-in classes write layouts of their own, which only they know.
     const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(&species);
     const auto* nasa = dynamic_cast<const CNASASpecie1*>(&species);
@@ -101,7 +105,6 @@ std::string DatabaseWriter::TextRefusal(const CSpecie& species) {
         FindFirstOf(name, " \t\r\n!#") != std::string::npos || IsEndWord(name))
         return "its name cannot stand in the name field";
 
-    const std::string& text = species.GetText();
     // Lines end at a line feed only, and the readers cut a line at these characters.
     if (FindFirstOf(text, std::string_view("!#\r\0", 4)) != std::string::npos)
         return "its text holds a character that would cut a line short";
@@ -120,13 +123,15 @@ bool DatabaseWriter::WriteThermo(std::ostream& out, const std::vector<const CSpe
         << "200 1000 6000 20000\r\n";
     if (out.fail()) return false;
     for (const CSpecie* s : species) {
-        const std::string refusal = TextRefusal(*s);
+        // Made once for the check and the write, and not left in the record's cache.
+        const std::string text = s->MakeText();
+        const std::string refusal = TextRefusal(*s, text);
         if (!refusal.empty()) {
             if (log) *log << "Specie \"" << s->GetName() << "\" not written: " << refusal << ".\n";
             if (refused) ++*refused;
             continue;
         }
-        WriteLines(out, s->GetText());
+        WriteLines(out, text);
         out << "\r\n";
     }
     return true;

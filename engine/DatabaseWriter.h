@@ -23,6 +23,8 @@ public:
     /// columns of the text layouts cannot: element counts beyond their three digits, more than
     /// five elements, or fields that widen a line past its 80 columns.
     static std::string TextRefusal(const CSpecie& species);
+    /// @brief TextRefusal of @p species whose text block (MakeText) is @p text.
+    static std::string TextRefusal(const CSpecie& species, const std::string& text);
     /// @brief The element and species lists of a Chemkin input file.
     static bool WriteChemkinInput(std::ostream& out, const std::vector<const CSpecie*>& species);
     /// @brief Writes @p text turning every line feed into CR LF.

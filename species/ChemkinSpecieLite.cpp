@@ -33,6 +33,14 @@ const std::string& CChemkinSpecieLite::GetText() const {
     return m_text;
 }
 
+std::string CChemkinSpecieLite::MakeText() const {
+    if (!m_text.empty()) return m_text;
+    FormatText();
+    std::string text;
+    text.swap(m_text);
+    return text;
+}
+
 const std::string& CChemkinSpecieLite::GetCompositionText() const {
     if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
     return m_compositionText;

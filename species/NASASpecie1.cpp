@@ -27,6 +27,14 @@ const std::string& CNASASpecie1::GetText() const {
     return m_text;
 }
 
+std::string CNASASpecie1::MakeText() const {
+    if (!m_text.empty()) return m_text;
+    FormatText();
+    std::string text;
+    text.swap(m_text);
+    return text;
+}
+
 const std::string& CNASASpecie1::GetCompositionText() const {
     if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
     return m_compositionText;

@@ -27,6 +27,7 @@ public:
     CSpecie* Clone() const override;
     bool Save(std::ostream& out) const override;
     const std::string& GetText() const override;
+    std::string MakeText() const override;
     const std::string& GetName() const override { return m_name; }
     const std::string& GetCompositionText() const override;
     /// @brief The identification code, "; " and the comment.

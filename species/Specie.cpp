@@ -7,6 +7,10 @@ const std::string& CSpecie::GetCompositionText() const {
     return empty;
 }
 
+std::string CSpecie::MakeText() const {
+    return GetText();
+}
+
 std::string CSpecie::GetComment() const {
     return std::string();
 }

@@ -22,6 +22,10 @@ public:
     virtual bool Save(std::ostream& out) const = 0;
     /// @brief The record in its own text layout (built on first request).
     virtual const std::string& GetText() const = 0;
+    /// @brief The same text as GetText, made for the caller and not kept in the cache when the
+    /// cache is empty: a writer of a whole database would otherwise leave every record holding
+    /// its text.
+    virtual std::string MakeText() const;
     virtual const std::string& GetName() const = 0;
     /// @brief The formula text (empty for records without one).
     virtual const std::string& GetCompositionText() const;

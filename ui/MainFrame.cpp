@@ -21,6 +21,7 @@
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
+#include "app/ProcessHeap.h"
 #include "curvex/IGrapher.h"
 #include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
@@ -365,6 +366,9 @@ bool CMainFrame::OpenFile(const QString& path) {
     connect(document, &CMorvaneDoc::LoadFinished, this, [this, document] {
         if (document->LoadFailed()) CloseWindowsOf(document);
     });
+    // What a load used for a while (the file's text, the previous load's views) goes back to the
+    // system, so that reload after reload the resident set stays where it was.
+    connect(document, &CMorvaneDoc::LoadFinished, this, [] { ProcessHeap::GiveBackFreed(); });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
     UpdateCommands();
@@ -422,6 +426,9 @@ void CMainFrame::OnChildClosing(CChildFrame* child) {
     document->CancelLoad();
     document->OnCloseDocument();
     connect(child, &QObject::destroyed, document, &QObject::deleteLater);
+    // The heap is laid out to keep what is freed, for the speed of the next load; what a closed
+    // document held goes back to the system.
+    connect(document, &QObject::destroyed, this, [] { ProcessHeap::GiveBackFreed(); });
 }
 
 void CMainFrame::CloseWindowsOf(CMorvaneDoc* document) {

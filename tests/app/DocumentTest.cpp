@@ -236,6 +236,30 @@ TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
               std::string::npos);
 }
 
+TEST_F(Document, ReloadsKeepTheLastLoadsLogWholeAndOnlyTheEndOfTheEarlierOnes) {
+    // Some 400 KiB of log a load: three loads fill the room kept for the earlier ones.
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += ChemkinBlockNamed("S" + std::to_string(10000 + i));
+    const std::string path = Write("many.dat", text + "END\n");
+    ASSERT_TRUE(OpenAndWait(path));
+    const std::size_t oneLoad = m_doc->GetLogText().size();
+    ASSERT_GT(oneLoad, CMorvaneDoc::kEarlierLogLimit / 4);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(m_doc->OnReload());
+        QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
+        ASSERT_TRUE(finished.wait(10000));
+    }
+    const std::string log = m_doc->GetLogText();
+    EXPECT_LE(log.size(), oneLoad + CMorvaneDoc::kEarlierLogLimit + sizeof CMorvaneDoc::kLogCut);
+    EXPECT_EQ(log.rfind(CMorvaneDoc::kLogCut, 0), 0u) << log.substr(0, 200);
+    // The last load whole, and more than one load in all.
+    const std::size_t last = log.rfind("Opening file : ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(log.size() - last, oneLoad);
+    EXPECT_NE(log.rfind("Opening file : ", last - 1), std::string::npos);
+    EXPECT_NE(log.find("Species readed from data base: 5000"), log.rfind("Species readed"));
+}
+
 TEST_F(Document, ASmartLoadThatFailsIsNotOfferedAgain) {
     // Bytes no text layout reads: smart loading stops there, and would stop there every time.
     const std::string binary("\0\x01\x02binary\n", 10);

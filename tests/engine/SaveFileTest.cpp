@@ -8,12 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <streambuf>
 
+#include "app/ProcessHeap.h"
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/ReplacingFile.h"
+#include "tests/Sanitized.h"
 #include "tests/engine/EngineFixtures.h"
 #include "tests/engine/FileSizeLimit.h"
 #include "tests/species/NasaTestSupport.h"
@@ -229,4 +232,52 @@ TEST(SaveFile, ThermoTextRefusesNamesThatWouldReadAsSomethingElse) {
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(DatabaseWriter::TextRefusal(*odd.GetEntry(i).species).empty())
             << odd.GetEntry(i).species->GetName();
+}
+
+namespace {
+
+// Takes every byte and keeps none.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+}  // namespace
+
+TEST(SaveFile, ThermoTextLeavesTheRecordsAsSmallAsBefore) {
+#ifdef MORVANE_SANITIZED
+    GTEST_SKIP() << "a sanitizer's allocator does not tell the heap in use";
+#endif
+    // A viewer writes every text-loaded database out once; the records must not keep their
+    // blocks' text afterwards.
+    constexpr int kCount = 2000;
+    struct Case {
+        const char* family;
+        std::string (*block)(const std::string& name);
+    };
+    const Case cases[] = {
+        {"Chemkin", ChemkinBlockNamed},
+        {"NASA",
+         [](const std::string& name) {
+             std::vector<std::string> lines = nasa_test::kHO2;
+             lines[0].replace(0, 3, name);
+             return nasa_test::Join(lines);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 0; i < kCount; ++i) text += c.block("X" + std::to_string(10000 + i));
+        CSpeciesDBEx db;
+        ASSERT_EQ(LoadText(db, text), 0) << c.family;
+        ASSERT_EQ(db.GetCount(), kCount) << c.family;
+        DiscardingBuffer discard;
+        std::ostream out(&discard);
+        const std::size_t before = ProcessHeap::InUseBytes();
+        ASSERT_EQ(db.SaveToStream(out, FORMAT_THERMO_TEXT, nullptr), 0) << c.family;
+        const std::size_t after = ProcessHeap::InUseBytes();
+        // A block is 320 bytes or more; a few bytes per record allow for the allocator's own.
+        EXPECT_LT(after, before + kCount * 16)
+            << c.family << ": " << (after - before) / kCount << " more bytes per record";
+    }
 }
