@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/PluginManager.h"
+#include "app/SideFileNames.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
 #include "engine/SpeciesColourFile.h"
@@ -21,16 +22,6 @@ const char kWarningCaption[] = "Warning";
 
 std::mutex g_settingsMutex;
 DocumentSettings g_settings;
-
-// Base name of a path: its file name cut before the first '.' ("therm.new.dat" gives "therm").
-std::string BaseName(const std::string& path) {
-    const std::string file = std::filesystem::path(path).filename().string();
-    return file.substr(0, file.find('.'));
-}
-
-std::string JoinPath(const std::string& folder, const std::string& file) {
-    return (std::filesystem::path(folder) / file).string();
-}
 
 }  // namespace
 
@@ -132,6 +123,9 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     m_loaded = 0;
     ChangeSelectionMode(m_selectionMode);
     m_path = path;
+    // Side files belong to a load that succeeded; this one has yet to.
+    m_colourFile.clear();
+    m_loadFailed = 0;
     m_cancelled = false;
     m_loadThread = std::thread(&CMorvaneDoc::LoadThread, this, path);
     m_title = std::filesystem::path(path).filename().string().substr(0, 260);
@@ -186,7 +180,8 @@ int CMorvaneDoc::AskAndWait(std::function<int(IDocumentPrompter&)> ask, int canc
 void CMorvaneDoc::LoadThread(std::string path) {
     PostProgress(kPleaseWait);
     LoadDatabase(path, false);
-    if (!m_cancelled) {
+    // A load that failed leaves the side files of the file as the last good load wrote them.
+    if (!m_cancelled && !m_loadFailed) {
         PostProgress(kPleaseWait);
         PrepareSideFiles();
         PostProgress(kPleaseWait);
@@ -213,9 +208,14 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     DatabaseFileLoader file;
     if (smart && m_sourceBytes) {
         file.SetBytes(m_sourceBytes, path);
-    } else if (!std::filesystem::exists(path) || file.ReadFile(path) != 0) {
+    } else if (const int code = file.ReadFile(path); code != 0) {
+        const int reason = errno;
         m_log << "FAILED!\n" << kSeparator;
-        return 0;
+        // Gone or unreadable since it was opened: said, since its window goes.
+        const std::string why =
+            code == DB_STREAM_ERROR ? std::strerror(reason) : CGenericFactory::GetErrorText(code);
+        Fail("Cannot open " + path + ": " + why + ".");
+        return code;
     }
     m_sourceBytes = file.Bytes();
     m_log << "OK!\n" << kSeparator;
@@ -249,16 +249,23 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
                 return 0;
             },
             0);
-    } else if (!file.Detail().empty()) {
-        // A format that told where its bytes are refused: a smart load would read them the same.
-        const std::string text =
-            "The following error has occured while processing data file:\n\t " +
-            CGenericFactory::GetErrorText(err) + ":\n\t " + file.Detail() + '\n';
+    } else if (!file.SmartLoadingMayHelp() || smart) {
+        // Smart loading reads the same bytes the same way again: a whole-file format, an empty
+        // file, or a smart load that failed itself would only ask the same question once more.
+        std::string text = "Cannot load " + path + ":\n" + CGenericFactory::GetErrorText(err);
+        if (!file.Detail().empty()) text += ":\n" + file.Detail();
+        text += '\n';
+        // Lines read before a smart load stopped stay, as Ignore keeps them.
+        if (!smart || m_database.GetCount() == 0) {
+            Fail(text);
+            return err;
+        }
         m_log << text;
         PostProgress(std::string());
         AskAndWait(
             [text](IDocumentPrompter& prompter) {
-                prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
+                prompter.ShowMessage(text + "Specie list could be incomplete.\n", kWarningCaption,
+                                     IDocumentPrompter::ICON_WARNING);
                 return 0;
             },
             0);
@@ -282,6 +289,7 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
                 break;
             default:
                 m_database.Clear();
+                m_loadFailed = 1;
                 return err;
         }
     }
@@ -291,21 +299,41 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     return err;
 }
 
+void CMorvaneDoc::Fail(const std::string& text) {
+    m_log << text;
+    m_database.Clear();
+    m_loadFailed = 1;
+    PostProgress(std::string());
+    AskAndWait(
+        [text](IDocumentPrompter& prompter) {
+            prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
+            return 0;
+        },
+        0);
+}
+
 void CMorvaneDoc::PrepareSideFiles() {
     const DocumentSettings settings = Settings();
-    const std::string base = BaseName(m_path);
     std::error_code ignored;
     std::filesystem::create_directories(settings.colorsDir, ignored);
-    m_colourFile = JoinPath(settings.colorsDir, base + ".scl");
+    m_colourFile = SideFileNames::ColourFile(settings.colorsDir, m_path);
     if (m_loadedAsText) {
         std::filesystem::create_directories(settings.dataDir, ignored);
-        m_textCopy = JoinPath(settings.dataDir, base + ".thdb");
+        m_textCopy = SideFileNames::TextCopy(settings.dataDir, m_path);
         m_database.SaveToFile(m_textCopy, FORMAT_THERMO_TEXT, nullptr);
     }
 }
 
 void CMorvaneDoc::InitSpeciesColours() {
-    SpeciesColourFile::Contents stored = SpeciesColourFile::Read(m_colourFile);
+    // Colours kept under the name without the path's hash are taken over until the first close
+    // writes them under the new one.
+    std::string from = m_colourFile;
+    std::error_code ignored;
+    if (!std::filesystem::exists(from, ignored)) {
+        const std::string former = SideFileNames::FormerColourFile(Settings().colorsDir, m_path);
+        if (std::filesystem::exists(former, ignored)) from = former;
+    }
+    SpeciesColourFile::Contents stored = SpeciesColourFile::Read(from);
     // A file that does not read to its end cleanly may be damaged throughout: start afresh.
     if (!stored.clean) stored.colours.clear();
     std::size_t k = 0;

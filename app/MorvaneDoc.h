@@ -66,6 +66,10 @@ public:
 
     /// @brief True once the background load has ended and the views were told.
     bool IsLoaded() const { return m_loaded != 0; }
+    /// @brief True when the last load ended with nothing to show: aborted, refused by its format,
+    /// an empty file or one that could not be read (the user was told why). Such a load writes
+    /// no side files, and its windows close.
+    bool LoadFailed() const { return !IsLoading() && m_loadFailed != 0; }
     /// @brief True from the start of a load until LoadFinished.
     bool IsLoading() const { return m_loadThread.joinable(); }
     /// @brief Gives up a running load: a question it waits on is answered Abort and closed, and
@@ -141,6 +145,8 @@ signals:
 private:
     void LoadThread(std::string path);
     int LoadDatabase(const std::string& path, bool smart);
+    /// @brief From the load thread: the load failed; empties the database and shows @p text.
+    void Fail(const std::string& text);
     void PrepareSideFiles();
     void InitSpeciesColours();
     /// @brief On the user-interface thread once the load thread has ended: joins it, marks the
@@ -162,6 +168,7 @@ private:
     std::string m_colourFile;
     std::string m_textCopy;
     int m_loadedAsText = 0;
+    int m_loadFailed = 0;
     std::ostringstream m_log;
     double m_temperature = 298.15;
     int m_selectionMode = 0;

@@ -11,14 +11,27 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    /// @brief How long a second start waits, by default, for the first instance to take its file.
+    static constexpr int kAnswerWaitMs = 2000;
+
+    /// @brief What became of a hand-over.
+    enum class HandOverResult {
+        Taken,       ///< the running instance answered that it took the path
+        NoInstance,  ///< nothing listens on the channel (or only a stale socket is left)
+        NoAnswer,    ///< an instance holds the channel but did not answer in time
+    };
+
     /// @param name the channel; by default one per user.
     explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);
 
+    /// @brief The per-user channel name.
     static QString DefaultName();
 
-    /// @brief Gives @p path (may be empty) to a running instance; false when none answers.
-    bool HandOver(const QString& path);
-    /// @brief Becomes the running instance; false when the channel cannot be made.
+    /// @brief Gives @p path (may be empty) to a running instance and waits at most
+    /// @p waitMs in all for its answer.
+    HandOverResult HandOver(const QString& path, int waitMs = kAnswerWaitMs);
+    /// @brief Becomes the running instance; false when the channel cannot be made or another
+    /// live instance holds it (a busy one among them: its socket is never taken away).
     bool Listen();
 
 signals:

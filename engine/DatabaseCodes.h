@@ -13,6 +13,8 @@ enum DatabaseCode : int {
     /// Species that a text format cannot hold were left out of the file.
     DB_SPECIE_NOT_SAVED = 808,
     DB_SIZE_MISMATCH = 809,
+    /// The file holds no bytes, or only blanks and line ends.
+    DB_EMPTY_FILE = 811,
 };
 
 /// @brief Text of DB_MEMORY_FAULT, registered by the engine as well as by the database.

@@ -1,11 +1,13 @@
 #include "engine/DatabaseFileLoader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <new>
 #include <vector>
 
 #include "engine/DatabaseCodes.h"
+#include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
 #include "engine/yaml/CanteraYamlReader.h"
@@ -14,6 +16,17 @@
 namespace {
 
 const char kTextFormat[] = "text";
+
+void RegisterLoaderCodes() {
+    static std::once_flag once;
+    std::call_once(once,
+                   [] { CGenericFactory::RegisterError(DB_EMPTY_FILE, "The file is empty."); });
+}
+
+bool IsBlank(const std::string& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
 
 bool IsImage(const std::string& bytes) {
     return !bytes.empty() && static_cast<std::uint8_t>(bytes[0]) == kImageMarker;
@@ -91,7 +104,16 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
     CGenericFactory::LogMode = options.logMode;
     m_asText = false;
+    m_smartMayHelp = false;
     m_detail.clear();
+    // Nothing to read is said as such, not as a database of no species.
+    if (IsBlank(*m_bytes)) {
+        RegisterLoaderCodes();
+        m_format = kTextFormat;
+        m_asText = true;
+        database.Clear();
+        return CGenericFactory::ReportError(DB_EMPTY_FILE, options.log);
+    }
     for (const WholeFileFormat& format : formats) {
         if (!format.recognises(*m_bytes)) continue;
         // A file a format claims by its content is that format, damaged or not: its own error
@@ -109,5 +131,6 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     CGenericFactory::SkipUnrecognisedLines = options.smart;
     const int code = database.LoadFromTextStream(in, m_source, options.log);
     CGenericFactory::SkipUnrecognisedLines = false;
+    m_smartMayHelp = !options.smart && code != 0 && code != ERR_WARNING;
     return code;
 }

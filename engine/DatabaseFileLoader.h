@@ -52,13 +52,18 @@ public:
     void SetBytes(std::shared_ptr<const std::string> bytes, const std::string& source);
 
     /// @brief Loads the bytes read into @p database; may be called again on the same bytes.
-    /// @return 0, ERR_WARNING when only warnings were seen, else the error code; the species
-    /// read before an error stay in @p database.
+    /// @return 0, ERR_WARNING when only warnings were seen, DB_EMPTY_FILE for a file of no bytes
+    /// or only blanks and line ends, else the error code; the species read before an error stay
+    /// in @p database.
     int Load(CSpeciesDBEx& database, const DatabaseLoadOptions& options);
 
     /// @brief The name of the whole-file format that took the file, or "text".
     const std::string& FormatName() const { return m_format; }
     bool LoadedAsText() const { return m_asText; }
+    /// @brief True when the last load failed in the text load without skipping unrecognised
+    /// lines: only then may a smart load read further. A whole-file format reads the bytes alike
+    /// either way.
+    bool SmartLoadingMayHelp() const { return m_smartMayHelp; }
     /// @brief Where and why the whole-file format refused the bytes, when it told; else empty.
     const std::string& Detail() const { return m_detail; }
     /// @brief The bytes read; null before a read and after a failed one.
@@ -71,4 +76,5 @@ private:
     std::string m_format;
     std::string m_detail;
     bool m_asText = false;
+    bool m_smartMayHelp = false;
 };

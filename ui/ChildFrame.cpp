@@ -188,6 +188,9 @@ QString CChildFrame::TemperatureText() const {
 }
 
 QString CChildFrame::SpeciesPaneText() const {
+    // The load thread is still filling the database: its counts mean nothing yet.
+    if (m_document->IsLoading())
+        return QString("Loading %1...").arg(QString::fromStdString(m_document->GetTitle()));
     return m_tabs->currentWidget() == m_speciesList ? m_speciesList->StatusText() : QString();
 }
 

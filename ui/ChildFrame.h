@@ -55,7 +55,8 @@ public:
     bool TabsMaximized() const { return m_maximized; }
     /// @brief "Current temperature : %g K"
     QString TemperatureText() const;
-    /// @brief The pane text of the active tab: the species counts or the caret position.
+    /// @brief The pane text of the active tab: the species counts or the caret position; while
+    /// the document loads, "Loading NAME..." instead of the counts.
     QString SpeciesPaneText() const;
     QString CaretPaneText() const;
     /// @brief The screen rectangle of the plot column on the right.

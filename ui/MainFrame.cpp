@@ -352,9 +352,14 @@ bool CMainFrame::OpenFile(const QString& path) {
         delete document;
         return false;
     }
-    // A save that reopens the document under another name renames its windows.
-    connect(document, &CMorvaneDoc::LoadFinished, this,
-            [this, document] { UpdateTitles(document); });
+    // A save that reopens the document under another name renames its windows; a load that
+    // failed (the user was told why) leaves nothing to show, so its windows go.
+    connect(document, &CMorvaneDoc::LoadFinished, this, [this, document] {
+        if (document->LoadFailed())
+            CloseWindowsOf(document);
+        else
+            UpdateTitles(document);
+    });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
     UpdateCommands();
@@ -412,6 +417,13 @@ void CMainFrame::OnChildClosing(CChildFrame* child) {
     document->CancelLoad();
     document->OnCloseDocument();
     connect(child, &QObject::destroyed, document, &QObject::deleteLater);
+}
+
+void CMainFrame::CloseWindowsOf(CMorvaneDoc* document) {
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window->widget());
+        if (child && &child->Document() == document) window->close();
+    }
 }
 
 void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {

@@ -72,6 +72,8 @@ private:
     void AddChild(CChildFrame* child);
     /// @brief A window closes: the document goes with its last window.
     void OnChildClosing(CChildFrame* child);
+    /// @brief Closes every window on @p document, and with the last of them the document.
+    void CloseWindowsOf(CMorvaneDoc* document);
     /// @brief "name" for a document with one window, "name:1", "name:2", ... with several;
     /// @p leaving is left out of the count.
     void UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving = nullptr);

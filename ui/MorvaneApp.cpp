@@ -2,23 +2,44 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "app/SingleInstance.h"
 #include "ui/MainFrame.h"
 #include "ui/PluginLoading.h"
 
-CMorvaneApp::CMorvaneApp(IUserDialogs& dialogs, QString instanceName)
+CMorvaneApp::CMorvaneApp(IUserDialogs& dialogs, QString instanceName, int answerWaitMs)
     : m_dialogs(dialogs),
-      m_instanceName(instanceName.isEmpty() ? SingleInstance::DefaultName() : instanceName) {}
+      m_instanceName(instanceName.isEmpty() ? SingleInstance::DefaultName() : instanceName),
+      m_answerWaitMs(answerWaitMs) {}
 
 CMorvaneApp::~CMorvaneApp() = default;
 
-bool CMorvaneApp::InitInstance(const QString& file) {
+bool CMorvaneApp::InitInstance(const QString& file, StartMode mode) {
     m_instance = std::make_unique<SingleInstance>(m_instanceName);
     const QString path = file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file);
-    if (m_instance->HandOver(path)) return false;
-    m_instance->Listen();
+    if (mode == StartMode::Shared) {
+        switch (m_instance->HandOver(path, m_answerWaitMs)) {
+            case SingleInstance::HandOverResult::Taken:
+                return false;
+            case SingleInstance::HandOverResult::NoAnswer: {
+                // The running viewer keeps its channel; this one runs beside it on its own.
+                const QString wait = QString::number(m_answerWaitMs / 1000.0);
+                const QString what = path.isEmpty()
+                                         ? QString("starting a new window")
+                                         : QString("opening %1 in a new window").arg(path);
+                std::fprintf(stderr, "morvane: the running viewer did not answer within %s s; %s\n",
+                             qPrintable(wait), qPrintable(what));
+                break;
+            }
+            case SingleInstance::HandOverResult::NoInstance:
+                // Fails only when another start took the channel a moment ago: run beside it.
+                m_instance->Listen();
+                break;
+        }
+    }
 
     m_clipboard.Clear();
     AppSettings::Read();

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "app/SingleInstance.h"
 #include "engine/SpeciesDBEx.h"
 
 class CMainFrame;
 class IUserDialogs;
-class SingleInstance;
 
 /// @brief The viewer as a whole: one instance per user, settings read at start and written at
 /// exit, the species clipboard and the main window.
@@ -17,12 +17,22 @@ class CMorvaneApp : public QObject {
     Q_OBJECT
 
 public:
-    explicit CMorvaneApp(IUserDialogs& dialogs, QString instanceName = QString());
+    /// @brief How a start deals with a viewer already running.
+    enum class StartMode {
+        Shared,  ///< hands its file to the running viewer, or becomes the one others find
+        Alone,   ///< neither hands over nor listens: a picture run leaves the running viewer be
+    };
+
+    /// @param instanceName the single-instance channel; empty: the per-user one.
+    /// @param answerWaitMs how long a start waits for the running viewer to take its file.
+    explicit CMorvaneApp(IUserDialogs& dialogs, QString instanceName = QString(),
+                         int answerWaitMs = SingleInstance::kAnswerWaitMs);
     ~CMorvaneApp() override;
 
     /// @brief Starts the viewer with @p file (may be empty); false when another instance took
-    /// over, or the main window could not be made: the program then ends.
-    bool InitInstance(const QString& file);
+    /// it over: the program then ends. A running viewer that does not answer in time gets
+    /// nothing: this start opens the file in a window of its own and says why on stderr.
+    bool InitInstance(const QString& file, StartMode mode = StartMode::Shared);
     /// @brief Writes the settings back.
     void ExitInstance();
 
@@ -32,6 +42,7 @@ public:
 private:
     IUserDialogs& m_dialogs;
     QString m_instanceName;
+    int m_answerWaitMs;
     CSpeciesDBEx m_clipboard;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_mainFrame;

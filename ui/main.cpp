@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QListWidget>
-#include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -12,20 +11,18 @@
 #include "app/MorvaneDoc.h"
 #include "app/ProcessHeap.h"
 #include "engine/SpeciesEntry.h"
-#include "plots/GraphicWnd.h"
 #include "plots/ReactionView.h"
 
 #include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
-#include "ui/FilterDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
 #include "ui/Pictures.h"
-#include "ui/PluginsDlg.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
 #include "ui/SplashWnd.h"
+#include "ui/WindowPicture.h"
 
 namespace {
 
@@ -48,31 +45,6 @@ void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
     }
 }
 
-// The main window with the floating chart window, the check window and an open filter dialog
-// drawn where they stand over it.
-QImage Picture(CMainFrame& frame) {
-    QImage image = frame.grab().toImage();
-    QPainter painter(&image);
-    CGraphicWnd& chart = frame.GraphicWindow();
-    if (chart.isVisible())
-        painter.drawPixmap(frame.mapFromGlobal(chart.geometry().topLeft()), chart.grab());
-    for (CChildFrame* child : frame.Children())
-        for (auto* check : child->findChildren<CCheckDatabaseDlg*>())
-            if (check->isVisible())
-                painter.drawPixmap(frame.mapFromGlobal(check->geometry().topLeft()), check->grab());
-    for (CFilterDlg* dialog : frame.findChildren<CFilterDlg*>())
-        if (dialog->isVisible())
-            painter.drawPixmap(frame.mapFromGlobal(dialog->geometry().topLeft()), dialog->grab());
-    for (CPluginsDlg* dialog : frame.findChildren<CPluginsDlg*>()) {
-        if (!dialog->isVisible()) continue;
-        // Without a window manager the dialog may stand anywhere: show it in the middle.
-        const QPixmap picture = dialog->grab();
-        painter.drawPixmap((image.width() - picture.width()) / 2,
-                           (image.height() - picture.height()) / 2, picture);
-    }
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +63,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("file", "Database to open.");
     QCommandLineOption screenshot("screenshot",
                                   "Save a picture of the window to FILE after a few seconds, "
-                                  "then quit.",
+                                  "then quit; runs on its own beside a running viewer.",
                                   "FILE");
     parser.addOption(screenshot);
     QCommandLineOption select("select", "Select the species NAMES (comma-separated) once loaded.",
@@ -130,7 +102,12 @@ int main(int argc, char** argv) {
     QtUserDialogs dialogs;
     CMorvaneApp app(dialogs);
     const QStringList files = parser.positionalArguments();
-    if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return 0;
+    // A picture run starts its own viewer: handing over would leave it nothing to draw.
+    const bool pictureRun = parser.isSet(screenshot) || parser.isSet(splashShot);
+    if (!app.InitInstance(
+            files.isEmpty() ? QString() : files.first(),
+            pictureRun ? CMorvaneApp::StartMode::Alone : CMorvaneApp::StartMode::Shared))
+        return 0;
     if (parser.isSet(check))
         QTimer::singleShot(1500, &application, [&app] {
             if (CChildFrame* child = app.MainFrame()->ActiveChild()) {
@@ -195,7 +172,7 @@ int main(int argc, char** argv) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(3000, &application, [&app, path] {
             app.MainFrame()->UpdateCommands();
-            Picture(*app.MainFrame()).save(path);
+            WindowPicture(*app.MainFrame()).save(path);
             QApplication::quit();
         });
     }

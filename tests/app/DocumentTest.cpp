@@ -11,6 +11,7 @@
 
 #include "FakePrompter.h"
 #include "app/MorvaneDoc.h"
+#include "app/SideFileNames.h"
 #include "engine/EngineFixtures.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesColourFile.h"
@@ -104,8 +105,11 @@ TEST_F(Document, TextLoadLogsEachStepAndWritesTheSideFiles) {
                   "Loading is complete",
                   "Species readed from data base: 2",
               }));
-    EXPECT_EQ(m_doc->GetColourFilePath(), (m_dir / "Colors" / "a.scl").string());
-    EXPECT_EQ(m_doc->GetTextCopyPath(), (m_dir / "data" / "a.thdb").string());
+    // Named after the file and its folder: "a-" and the hash of the path.
+    const std::string stem = SideFileNames::Stem(path);
+    EXPECT_EQ(stem.substr(0, 2), "a-");
+    EXPECT_EQ(m_doc->GetColourFilePath(), (m_dir / "Colors" / (stem + ".scl")).string());
+    EXPECT_EQ(m_doc->GetTextCopyPath(), (m_dir / "data" / (stem + ".thdb")).string());
     CSpeciesDBEx copy;
     EXPECT_EQ(copy.LoadFromText(m_doc->GetTextCopyPath(), nullptr), 0);
     EXPECT_EQ(copy.GetCount(), 2);
@@ -135,20 +139,61 @@ TEST_F(Document, BinaryImageNeverReachesTheTextLoader) {
             "", kSeparator, "Loading is complete", "Species readed from data base: 1"}));
 }
 
-TEST_F(Document, ADamagedImageIsReportedWithItsOwnError) {
+TEST_F(Document, AFailureSmartLoadingCannotMendIsSaidOnceAndOpensNothing) {
     CSpeciesDBEx db;
     std::istringstream text(ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
     ASSERT_EQ(db.LoadFromTextStream(text, "x", nullptr), 0);
     std::ostringstream image;
     ASSERT_EQ(db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
-    std::string bytes = image.str();
-    bytes.replace(1, 4, "\xff\xff\xff\x7f");  // far more records than the file holds
-    ASSERT_TRUE(OpenAndWait(Write("damaged.bin", bytes)));
-    ASSERT_EQ(m_prompter.loadErrors.size(), 1u);
-    EXPECT_NE(m_prompter.loadErrors[0].find("CSpeciesDBEx: Database size mismatch"),
-              std::string::npos)
-        << m_prompter.loadErrors[0];
-    EXPECT_EQ(m_doc->GetLogText().find("Try reading data as ASCII stream"), std::string::npos);
+    std::string tooMany = image.str();
+    tooMany.replace(1, 4, "\xff\xff\xff\x7f");  // far more records than the file holds
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"damaged.bin", tooMany, "CSpeciesDBEx: Database size mismatch"},
+        {"cut.bin", image.str().substr(0, image.str().size() / 2),
+         "CSpeciesDBEx: Database size mismatch"},
+        {"broken.yaml", "species:\n- name: [AR\n", "does not parse"},
+        {"empty.dat", "", "The file is empty."},
+        {"blank.dat", "\n\n  \n", "The file is empty."},
+    };
+    for (const Case& c : cases) {
+        m_prompter.messages.clear();
+        const std::string path = Write(c.file, c.bytes);
+        ASSERT_TRUE(OpenAndWait(path)) << c.file;
+        // No smart loading offered: it would read the same bytes the same way.
+        EXPECT_TRUE(m_prompter.loadErrors.empty()) << c.file;
+        ASSERT_EQ(m_prompter.messages.size(), 1u) << c.file;
+        const std::string& message = m_prompter.messages[0];
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+        EXPECT_TRUE(m_doc->LoadFailed()) << c.file;
+        EXPECT_EQ(m_doc->GetDatabase().GetCount(), 0) << c.file;
+        EXPECT_EQ(m_doc->GetLogText().find("Try reading data as ASCII stream", 0),
+                  std::string::npos)
+            << c.file;
+        m_doc->OnCloseDocument();
+        EXPECT_FALSE(fs::exists(m_dir / "Colors") && !fs::is_empty(m_dir / "Colors")) << c.file;
+        EXPECT_FALSE(fs::exists(m_dir / "data")) << c.file;
+    }
+}
+
+TEST_F(Document, AFileThatCannotBeReadIsSaidAndOpensNothing) {
+    // A folder opens as a stream but reads as none.
+    const std::string path = (m_dir / "files").string();
+    if (!m_doc->OnOpenDocument(path)) {
+        ASSERT_EQ(m_prompter.messages.size(), 1u);
+        return;
+    }
+    QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_EQ(m_prompter.messages[0], "Warning: Cannot open " + path + ": Is a directory.");
+    EXPECT_TRUE(m_doc->LoadFailed());
+    EXPECT_TRUE(m_doc->GetColourFilePath().empty());
 }
 
 TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
@@ -191,6 +236,39 @@ TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
               std::string::npos);
 }
 
+TEST_F(Document, ASmartLoadThatFailsIsNotOfferedAgain) {
+    // Bytes no text layout reads: smart loading stops there, and would stop there every time.
+    const std::string binary("\0\x01\x02binary\n", 10);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int species;
+    };
+    const Case cases[] = {
+        {"nothing before", "garbage\n" + binary, 0},
+        {"species before", ChemkinBlockNamed("A") + "garbage\n" + binary, 1},
+    };
+    for (const Case& c : cases) {
+        m_prompter.loadErrors.clear();
+        m_prompter.messages.clear();
+        // Retry as often as asked.
+        m_prompter.loadErrorAnswers.assign(5, IDocumentPrompter::ANSWER_RETRY);
+        const std::string path = Write("binary.dat", c.bytes);
+        ASSERT_TRUE(OpenAndWait(path)) << c.what;
+        EXPECT_EQ(m_prompter.loadErrors.size(), 1u) << c.what;
+        ASSERT_EQ(m_prompter.messages.size(), 1u) << c.what;
+        EXPECT_NE(m_prompter.messages[0].find("Provided stream is binary"), std::string::npos)
+            << m_prompter.messages[0];
+        EXPECT_EQ(m_prompter.messages[0].find("smart loading regime"), std::string::npos)
+            << m_prompter.messages[0];
+        // What was read stays, as Ignore keeps it; with nothing read there is nothing to open.
+        EXPECT_EQ(m_doc->GetDatabase().GetCount(), c.species) << c.what;
+        EXPECT_EQ(m_doc->LoadFailed(), c.species == 0) << c.what;
+        EXPECT_EQ(m_doc->GetColourFilePath().empty(), c.species == 0) << c.what;
+        EXPECT_FALSE(CGenericFactory::SkipUnrecognisedLines);
+    }
+}
+
 TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     std::string text;
     for (int i = 0; i < 20; ++i)
@@ -215,6 +293,100 @@ TEST_F(Document, ColoursComeFromThePaletteAndSurviveReopening) {
     std::ofstream(m_doc->GetColourFilePath(), std::ios::binary | std::ios::app) << "\x05";
     ASSERT_TRUE(OpenAndWait(path));
     EXPECT_EQ(db.GetEntry(db.FindOrdinal("S01", nullptr)).colour, CMorvaneDoc::kPalette[2]);
+}
+
+TEST_F(Document, AFailedLoadLeavesTheSideFilesOfTheLastGoodOne) {
+    const std::string good = ChemkinBlockNamed("A") + ChemkinBlockNamed("B");
+    const std::string path = Write("mech.dat", good);
+    ASSERT_TRUE(OpenAndWait(path));
+    const std::string colourFile = m_doc->GetColourFilePath();
+    const std::string textCopy = m_doc->GetTextCopyPath();
+    EXPECT_TRUE(m_doc->SetSpeciesColour(m_doc->GetDatabase().GetEntry(1), 0x123456));
+    m_doc->OnCloseDocument();
+    const auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string colours = bytes(colourFile);
+    const std::string copy = bytes(textCopy);
+    ASSERT_FALSE(colours.empty());
+    ASSERT_NE(copy.find("B "), std::string::npos);
+
+    // The file breaks; its next load is aborted, fails on its own, or finds nothing to read.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        IDocumentPrompter::LoadErrorAnswer answer;
+    };
+    const Case cases[] = {
+        {"aborted", "garbage\n" + good, IDocumentPrompter::ANSWER_ABORT},
+        {"smart load failed", std::string("garbage\n\0binary\n", 16),
+         IDocumentPrompter::ANSWER_RETRY},
+        {"empty", "", IDocumentPrompter::ANSWER_ABORT},
+    };
+    for (const Case& c : cases) {
+        Write("mech.dat", c.bytes);
+        m_prompter.loadErrorAnswers = {c.answer};
+        ASSERT_TRUE(OpenAndWait(path)) << c.what;
+        EXPECT_TRUE(m_doc->LoadFailed()) << c.what;
+        EXPECT_TRUE(m_doc->GetColourFilePath().empty()) << c.what;
+        m_doc->OnCloseDocument();
+        EXPECT_EQ(bytes(colourFile), colours) << c.what;
+        EXPECT_EQ(bytes(textCopy), copy) << c.what;
+    }
+    EXPECT_EQ(fs::directory_iterator(m_dir / "Colors")->path(), colourFile);
+
+    // Good again: the colours come back.
+    Write("mech.dat", good);
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_FALSE(m_doc->LoadFailed());
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(1).colour, 0x123456u);
+}
+
+TEST_F(Document, SameFileNameInTwoFoldersKeepsTwoSetsOfSideFiles) {
+    fs::create_directories(m_dir / "files" / "other");
+    const std::string first = Write("mech.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
+    const std::string second = Write("other/mech.dat", ChemkinBlockNamed("B"));
+    ASSERT_TRUE(OpenAndWait(first));
+    EXPECT_TRUE(m_doc->SetSpeciesColour(m_doc->GetDatabase().GetEntry(1), 0x111111));
+    m_doc->OnCloseDocument();
+    const std::string firstColours = m_doc->GetColourFilePath();
+    const std::string firstCopy = m_doc->GetTextCopyPath();
+
+    ASSERT_TRUE(OpenAndWait(second));
+    EXPECT_NE(m_doc->GetColourFilePath(), firstColours);
+    EXPECT_NE(m_doc->GetTextCopyPath(), firstCopy);
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(0).colour, CMorvaneDoc::kPalette[0]);
+    EXPECT_TRUE(m_doc->SetSpeciesColour(m_doc->GetDatabase().GetEntry(0), 0x222222));
+    m_doc->OnCloseDocument();
+
+    CSpeciesDBEx copy;
+    EXPECT_EQ(copy.LoadFromText(firstCopy, nullptr), 0);
+    EXPECT_EQ(copy.GetCount(), 2);
+    ASSERT_TRUE(OpenAndWait(first));
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(1).colour, 0x111111u);
+    ASSERT_TRUE(OpenAndWait(second));
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(0).colour, 0x222222u);
+}
+
+TEST_F(Document, ColoursUnderTheFormerNameAreTakenOverButNotWritten) {
+    const std::string path = Write("mech.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
+    fs::create_directories(m_dir / "Colors");
+    const std::string former = (m_dir / "Colors" / "mech.scl").string();
+    ASSERT_TRUE(SpeciesColourFile::Write(former, {{"B", 0x0000AA}}));
+    const auto formerTime = fs::last_write_time(former);
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(1).colour, 0x0000AAu);
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(0).colour, CMorvaneDoc::kPalette[0]);
+    EXPECT_TRUE(m_doc->SetSpeciesColour(m_doc->GetDatabase().GetEntry(0), 0x00BB00));
+    m_doc->OnCloseDocument();
+    EXPECT_TRUE(fs::exists(m_doc->GetColourFilePath()));
+    EXPECT_EQ(fs::last_write_time(former), formerTime);
+    // Once written under its own name, the file's colours win over the former file's.
+    ASSERT_TRUE(SpeciesColourFile::Write(former, {{"A", 0x0000CC}, {"B", 0x0000CC}}));
+    ASSERT_TRUE(OpenAndWait(path));
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(0).colour, 0x00BB00u);
+    EXPECT_EQ(m_doc->GetDatabase().GetEntry(1).colour, 0x0000AAu);
 }
 
 TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {

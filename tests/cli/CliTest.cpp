@@ -42,6 +42,22 @@ TEST(Cli, ExitStatusesFollowTheUnixManner) {
     }
 }
 
+TEST(Cli, AnEmptyFileIsAnErrorOfItsOwn) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("morvane-cli-empty-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* bytes : {"", "\n \n"}) {
+        const std::string path = (dir / "empty.dat").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        for (const std::string command : {"info ", "list "}) {
+            const CliRun run = Cli(command + path);
+            EXPECT_EQ(run.status, 1) << command;
+            EXPECT_EQ(run.err, "morvane-cli: " + path + ": The file is empty.\n") << command;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Cli, VersionComesFromTheProject) {
     const CliRun run = Cli("--version");
     EXPECT_EQ(run.status, 0);

@@ -29,6 +29,7 @@ struct Outcome {
     std::string format;
     bool textCalled;
     std::string log;
+    bool smartMayHelp;
 };
 
 Outcome Load(const std::string& bytes, bool smart = false) {
@@ -45,7 +46,8 @@ Outcome Load(const std::string& bytes, bool smart = false) {
     const int code = loader.Load(db, options);
     EXPECT_FALSE(CGenericFactory::SkipUnrecognisedLines);
     EXPECT_EQ(loader.LoadedAsText(), loader.FormatName() == "text");
-    return {code, db.GetCount(), loader.FormatName(), textCalled, log.str()};
+    return {code,       db.GetCount(), loader.FormatName(),
+            textCalled, log.str(),     loader.SmartLoadingMayHelp()};
 }
 
 }  // namespace
@@ -61,27 +63,36 @@ TEST(DatabaseFileLoader, ChoosesTheReaderByTheFirstByte) {
         const char* format;
         bool textCalled;
         const char* inLog;
+        // Only a text load that stopped at a block no class knows may get further in smart mode.
+        bool smartMayHelp;
     };
+    const std::string yaml =
+        "species:\n- name: AR\n  composition: {Ar: 1}\n  thermo: {model: NASA7, "
+        "temperature-ranges: [300, 5000],\n    data: [[2.5, 0, 0, 0, 0, -745.375, 4.366]]}\n";
     const Case cases[] = {
         // A text file is to the log one that is not an image, without running the image reader.
-        {"text", two, false, 0, 2, "text", true, "Invalid stream has been provided"},
-        {"image", image, false, 0, 2, "binary image", false, ""},
+        {"text", two, false, 0, 2, "text", true, "Invalid stream has been provided", false},
+        {"image", image, false, 0, 2, "binary image", false, "", false},
         // A file that starts like an image is an image: a damaged one keeps the image's error.
         {"broken image", image.substr(0, 5) + "\n" + two, false, DB_SIZE_MISMATCH, 0,
-         "binary image", false, "Database size mismatch"},
-        {"empty", "", false, 0, 0, "text", true, ""},
+         "binary image", false, "Database size mismatch", false},
+        {"cut image", image.substr(0, image.size() / 2), false, DB_SIZE_MISMATCH, 0, "binary image",
+         false, "Database size mismatch", false},
+        // Nothing to read is an error of its own, before any reader runs.
+        {"empty", "", false, DB_EMPTY_FILE, 0, "text", false, "The file is empty.", false},
+        {"blank", "\n  \r\n\t\n", false, DB_EMPTY_FILE, 0, "text", false, "The file is empty.",
+         false},
         {"garbage", two + "garbage\n" + ChemkinBlockNamed("C"), false, ERR_NO_COMPATIBLE_DATA, 2,
-         "text", true, ""},
-        {"garbage, smart", two + "garbage\n" + ChemkinBlockNamed("C"), true, 0, 3, "text", true,
-         ""},
+         "text", true, "", true},
+        {"garbage, smart", two + "garbage\n" + ChemkinBlockNamed("C"), true, 0, 3, "text", true, "",
+         false},
         // A Cantera YAML species list is recognised by its content; one that does not parse keeps
         // the YAML reader's error, smart or not.
-        {"yaml",
-         "species:\n- name: AR\n  composition: {Ar: 1}\n  thermo: {model: NASA7, "
-         "temperature-ranges: [300, 5000],\n    data: [[2.5, 0, 0, 0, 0, -745.375, 4.366]]}\n",
-         false, 0, 1, "Cantera YAML", false, ""},
+        {"yaml", yaml, false, 0, 1, "Cantera YAML", false, "", false},
+        {"broken yaml", "species:\n- name: [AR\n", false, CanteraYamlReader::kParseError, 0,
+         "Cantera YAML", false, "does not parse", false},
         {"broken yaml, smart", "species:\n- name: [AR\n", true, CanteraYamlReader::kParseError, 0,
-         "Cantera YAML", false, "does not parse"},
+         "Cantera YAML", false, "does not parse", false},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Load(c.bytes, c.smart);
@@ -90,6 +101,7 @@ TEST(DatabaseFileLoader, ChoosesTheReaderByTheFirstByte) {
         EXPECT_EQ(outcome.format, c.format) << c.what;
         EXPECT_EQ(outcome.textCalled, c.textCalled) << c.what;
         EXPECT_NE(outcome.log.find(c.inLog), std::string::npos) << c.what << "\n" << outcome.log;
+        EXPECT_EQ(outcome.smartMayHelp, c.smartMayHelp) << c.what;
     }
 }
 

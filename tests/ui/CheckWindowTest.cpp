@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -152,12 +153,12 @@ TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
 TEST_F(CheckWindow, YamlThatDoesNotParseIsReportedWithLineAndColumn) {
     ASSERT_TRUE(
         m_frame->OpenFile(Write("broken.yaml", "species:\n- name: H2\n  composition: {H: 2\n")));
-    // The load thread goes on after the message; the window may close only once it has ended.
-    CMorvaneDoc& document = m_frame->ActiveChild()->Document();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.shown.isEmpty() && !document.IsLoading(); },
-                                10000));
-    EXPECT_EQ(document.GetDatabase().GetCount(), 0);
+    // The load thread goes on after the message; the window closes once it has ended, and the
+    // document with it.
+    QPointer<CMorvaneDoc> document = &m_frame->ActiveChild()->Document();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.shown.isEmpty() && !document; }, 10000));
+    EXPECT_TRUE(m_frame->Children().isEmpty());
     EXPECT_TRUE(m_dialogs.shown.first().contains(
-        "CSpeciesDBEx: The YAML text does not parse:\n\t line 4, column 1: "))
+        "CSpeciesDBEx: The YAML text does not parse:\nline 4, column 1: "))
         << m_dialogs.shown.first().toStdString();
 }

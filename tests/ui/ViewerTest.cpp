@@ -14,14 +14,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <atomic>
 #include <fstream>
-#include <thread>
 
 #include "FixtureFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
-#include "app/SingleInstance.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
 #include "ui/MainFrame.h"
@@ -225,27 +222,6 @@ TEST(CompareBases, ListsNamesFoundOnOneSideAndSavesThem) {
     CSpeciesDBEx back;
     EXPECT_EQ(back.LoadFromText(dialogs.savePath.toStdString(), nullptr), 0);
     EXPECT_EQ(back.GetCount(), dialog.Result().topLevelItemCount());
-}
-
-TEST(SingleInstanceChannel, SecondStartHandsItsFileOver) {
-    const QString name = QString("morvane-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance first(name);
-    ASSERT_TRUE(first.Listen());
-    QSignalSpy requested(&first, &SingleInstance::FileRequested);
-    // The second start is another process; here another thread, while this one answers.
-    std::atomic<int> handedOver{-1};
-    std::thread second([&] { handedOver = SingleInstance(name).HandOver("/data/therm.dat"); });
-    const bool answered = QTest::qWaitFor([&] { return handedOver != -1; }, 10000);
-    second.join();
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(handedOver, 1);
-    ASSERT_EQ(requested.count(), 1);
-    EXPECT_EQ(requested.first().first().toString(), "/data/therm.dat");
-
-    // No instance listening: nothing takes the file, and the next start takes the channel over.
-    SingleInstance alone(name + "-none");
-    EXPECT_FALSE(alone.HandOver("/x"));
-    EXPECT_TRUE(alone.Listen());
 }
 
 TEST(Settings, RoundTripThroughTheSettingsStore) {

@@ -14,6 +14,7 @@
 
 #include "FixtureFrameTest.h"
 #include "app/AppSettings.h"
+#include "app/SideFileNames.h"
 #include "curvex/IGrapher.h"
 #include "plots/CurvexLibrary.h"
 #include "plots/EnthalpyView.h"
@@ -127,8 +128,8 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     EXPECT_EQ(second->Values().topLevelItemCount(), 1);  // the filter's refill dropped AR, CH4
 
     // The last window takes the document with it, and its colour file is written.
-    const QString colours =
-        QDir(QString::fromStdString(CMorvaneDoc::Settings().colorsDir)).filePath("viewer.scl");
+    const QString colours = QString::fromStdString(
+        SideFileNames::ColourFile(CMorvaneDoc::Settings().colorsDir, FixturePath().toStdString()));
     QFile::remove(colours);
     m_frame->Action("close").trigger();
     QTRY_VERIFY(document.isNull());

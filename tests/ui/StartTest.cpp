@@ -1,0 +1,196 @@
+// The single-instance channel and the viewer's start beside a running viewer: a viewer that
+// answers takes the file, a busy one that does not answer loses nothing and keeps its channel,
+// and a picture run never hands over.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "FakeDialogs.h"
+#include "app/SingleInstance.h"
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/MorvaneApp.h"
+#include "ui/SpecieListModel.h"
+#include "ui/SpecieListView.h"
+#include "ui/WindowPicture.h"
+
+namespace {
+
+using Result = SingleInstance::HandOverResult;
+
+constexpr int kSpecies = 12;
+const QString kFixture = MORVANE_TEST_DATA_DIR "/viewer.dat";
+
+QString ChannelName(const char* what) {
+    return QString("morvane-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(what);
+}
+
+// A second start is another process; here another thread, while this one answers.
+Result HandOverFromAnotherThread(const QString& name, const QString& path) {
+    std::atomic<int> result{-1};
+    std::thread second([&] { result = int(SingleInstance(name).HandOver(path)); });
+    const bool answered = QTest::qWaitFor([&] { return result != -1; }, 10000);
+    second.join();
+    EXPECT_TRUE(answered);
+    return Result(result.load());
+}
+
+// The document the start opened, once loaded.
+bool StartedWithTheFixture(CMorvaneApp& app) {
+    if (!app.MainFrame()) return false;
+    return QTest::qWaitFor(
+        [&] {
+            CChildFrame* child = app.MainFrame()->ActiveChild();
+            return child && child->SpeciesList().Model().rowCount() == kSpecies;
+        },
+        10000);
+}
+
+}  // namespace
+
+TEST(SingleInstanceChannel, SecondStartHandsItsFileOver) {
+    const QString name = ChannelName("answers");
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy requested(&first, &SingleInstance::FileRequested);
+    EXPECT_EQ(HandOverFromAnotherThread(name, "/data/therm.dat"), Result::Taken);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().first().toString(), "/data/therm.dat");
+
+    // No instance listening: nothing takes the file, and the next start takes the channel over.
+    SingleInstance alone(name + "-none");
+    EXPECT_EQ(alone.HandOver("/x"), Result::NoInstance);
+    EXPECT_TRUE(alone.Listen());
+}
+
+TEST(SingleInstanceChannel, BusyInstanceLetsTheStartGoOnAndKeepsItsChannel) {
+    // A viewer whose thread is busy: the system accepts the connection, nobody ever answers.
+    QLocalServer busy;
+    ASSERT_TRUE(busy.listen(ChannelName("busy")));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(SingleInstance(busy.serverName()).HandOver("/data/therm.dat", 200), Result::NoAnswer);
+    EXPECT_LT(clock.elapsed(), 5000);  // bounded by the wait, not by the busy viewer
+
+    // A busy viewer is no stale socket: the channel stays its own.
+    SingleInstance next(busy.serverName());
+    EXPECT_FALSE(next.Listen());
+    QSignalSpy connections(&busy, &QLocalServer::newConnection);
+    QLocalSocket probe;
+    probe.connectToServer(busy.serverName());
+    EXPECT_TRUE(connections.wait(5000));
+}
+
+TEST(SingleInstanceChannel, StaleSocketIsTakenOver) {
+    // The socket file of a viewer that crashed: nobody listens on it any more.
+    const QString name = ChannelName("stale");
+    const QByteArray path = QDir::temp().filePath(name).toLocal8Bit();
+    QLocalServer::removeServer(name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+
+    SingleInstance next(name);
+    EXPECT_EQ(next.HandOver("/x", 200), Result::NoInstance);
+    ASSERT_TRUE(next.Listen());
+    QSignalSpy requested(&next, &SingleInstance::FileRequested);
+    EXPECT_EQ(HandOverFromAnotherThread(name, "/y"), Result::Taken);
+    EXPECT_EQ(requested.count(), 1);
+}
+
+TEST(ViewerStart, HandsTheFileToTheRunningViewer) {
+    const QString name = ChannelName("start-answers");
+    // The running viewer lives in a thread of its own, as it would in its own process.
+    std::atomic<bool> listening{false};
+    QString requested;
+    std::unique_ptr<QThread> first(QThread::create([&] {
+        SingleInstance instance(name);
+        QEventLoop loop;
+        QObject::connect(&instance, &SingleInstance::FileRequested, &loop,
+                         [&](const QString& path) {
+                             requested = path;
+                             loop.quit();
+                         });
+        listening = instance.Listen();
+        if (listening) loop.exec();
+    }));
+    first->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening.load(); }, 10000));
+
+    FakeDialogs dialogs;
+    CMorvaneApp app(dialogs, name);
+    EXPECT_FALSE(app.InitInstance(kFixture));
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    ASSERT_TRUE(first->wait(10000));
+    EXPECT_EQ(requested, QFileInfo(kFixture).absoluteFilePath());
+}
+
+TEST(ViewerStart, OpensTheFileItselfWhenTheRunningViewerDoesNotAnswer) {
+    QLocalServer busy;
+    ASSERT_TRUE(busy.listen(ChannelName("start-busy")));
+    FakeDialogs dialogs;
+    CMorvaneApp app(dialogs, busy.serverName(), 200);
+    testing::internal::CaptureStderr();
+    const bool started = app.InitInstance(kFixture);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(StartedWithTheFixture(app));
+    EXPECT_NE(said.find("morvane: the running viewer did not answer within 0.2 s; opening " +
+                        QFileInfo(kFixture).absoluteFilePath().toStdString() + " in a new window"),
+              std::string::npos)
+        << said;
+    // The busy viewer keeps its channel: the next start still reaches it.
+    QSignalSpy connections(&busy, &QLocalServer::newConnection);
+    QLocalSocket probe;
+    probe.connectToServer(busy.serverName());
+    EXPECT_TRUE(connections.wait(5000));
+    app.ExitInstance();
+}
+
+TEST(ViewerStart, PictureRunStartsOnItsOwnBesideARunningViewer) {
+    const QString name = ChannelName("start-picture");
+    SingleInstance running(name);
+    ASSERT_TRUE(running.Listen());
+    QSignalSpy requested(&running, &SingleInstance::FileRequested);
+
+    FakeDialogs dialogs;
+    CMorvaneApp app(dialogs, name);
+    ASSERT_TRUE(app.InitInstance(kFixture, CMorvaneApp::StartMode::Alone));
+    ASSERT_TRUE(StartedWithTheFixture(app));
+    EXPECT_EQ(requested.count(), 0);
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath("shot.png");
+    ASSERT_TRUE(WindowPicture(*app.MainFrame()).save(png));
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), app.MainFrame()->size());
+
+    // The running viewer still owns the channel: the next start's file goes to it.
+    EXPECT_EQ(HandOverFromAnotherThread(name, "/data/next.dat"), Result::Taken);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().first().toString(), "/data/next.dat");
+    app.ExitInstance();
+}
