@@ -32,8 +32,9 @@ fi
 if [ "$which" = all ] || [ "$which" = tsan ]; then
     configure build-tsan thread
     cmake --build build-tsan -j "$jobs" --target document_tests ui_tests curvex_tests curvex
+    # Qt is not instrumented: the accesses its own code makes are not checked (see tsan.supp).
     (cd build-tsan &&
-        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/../scripts/tsan.supp" \
+        TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1 suppressions=$PWD/../scripts/tsan.supp" \
             ctest --output-on-failure -j "$jobs" \
             -R 'document_tests\.|SingleInstanceChannel\.|ViewerStart\.|Flash|SelectionTest\.|GrapherTest\.') ||
         status=1
