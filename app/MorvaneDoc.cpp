@@ -122,6 +122,7 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     DeleteContents();
     m_loaded = 0;
     ChangeSelectionMode(m_selectionMode);
+    const bool moved = path != m_path;
     m_path = path;
     // Side files belong to a load that succeeded; this one has yet to.
     m_colourFile.clear();
@@ -130,6 +131,7 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     m_loadThread = std::thread(&CMorvaneDoc::LoadThread, this, path);
     m_title = std::filesystem::path(path).filename().string().substr(0, 260);
     ChangeSelectionMode(1);
+    if (moved) emit PathChanged();
     return true;
 }
 
@@ -364,6 +366,7 @@ void CMorvaneDoc::OnCloseDocument() {
 bool CMorvaneDoc::OnSaveDatabase(const std::vector<int>& filteredOrdinals) {
     if (IsLoading()) return false;
     SaveRequest request;
+    request.path = m_path;
     if (!m_prompter.AskSaveTarget(request)) return false;
     return SaveDatabase(request, filteredOrdinals);
 }

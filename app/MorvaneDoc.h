@@ -135,6 +135,9 @@ signals:
     void Update(const PlotHint& hint);
     /// @brief The load has ended and HINT_LOAD_FINISHED was sent.
     void LoadFinished();
+    /// @brief The document now stands for another file (GetPath, GetTitle): it opened the file
+    /// it was saved as. Sent as the load of that file starts.
+    void PathChanged();
     /// @brief From the load thread, as its last act; queued to FinishLoad.
     void LoadThreadEnded();
     /// @brief Many selection changes follow, up to SelectionBatchEnded.

@@ -9,8 +9,14 @@ public:
     bool Question(QWidget*, const QString&, const QString&) override { return false; }
     Answer AbortRetryIgnore(QWidget*, const QString&, const QString&) override { return Abort; }
     QStringList OpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveDatabaseFile(QWidget*, int*, int*) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
+        return {};
+    }
+    QString SaveDatabaseFile(QWidget*, const QString&, const QStringList&, QString*,
+                             int*) override {
+        return {};
+    }
     QColor Colour(QWidget*, const QColor&) override { return {}; }
     void CancelQuestion() override {}
 };

@@ -1,6 +1,7 @@
 #include "plots/GraphView.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -449,7 +450,11 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
 }
 
 void CGraphView::SavePicture() {
-    if (m_chart && m_dialogs) CPictureSaver::SaveAs(*m_chart, *this, *m_dialogs);
+    if (!m_chart || !m_dialogs) return;
+    const std::string& path = m_document.GetPath();
+    CPictureSaver::SaveAs(
+        *m_chart, *this, *m_dialogs,
+        path.empty() ? QString() : QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
 void CGraphView::ToggleMaximized() {

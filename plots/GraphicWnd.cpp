@@ -39,6 +39,7 @@ CGraphicWnd::CGraphicWnd(QWidget* owner) : QWidget(owner, Qt::Tool), m_chart(*th
         m_chart->SetString(GI_TITLE, "");
         ReadMarker();
     }
+    m_baseTitle = windowTitle();
     hide();
 }
 
@@ -47,6 +48,8 @@ CGraphicWnd::~CGraphicWnd() = default;
 void CGraphicWnd::ShowData(const ChartDataRecord* record, bool clear) {
     if (!record) {
         m_hasCurve = false;
+        // The marker values of a curve that is gone would read as a result.
+        setWindowTitle(m_baseTitle);
         if (m_chart) {
             m_chart->SetString(GI_TITLE, "");
             m_chart->DeleteProfile(0);
@@ -81,6 +84,10 @@ void CGraphicWnd::Move(const QRect& screenRect) {
     update();
 }
 
+void CGraphicWnd::MoveBy(const QPoint& offset) {
+    if (!offset.isNull()) move(pos() + offset);
+}
+
 void CGraphicWnd::SetShowAllowed(bool allowed) {
     m_showAllowed = allowed;
     if (!allowed && isVisible())
@@ -111,6 +118,7 @@ void CGraphicWnd::closeEvent(QCloseEvent* event) {
     hide();
     event->ignore();
     m_hasCurve = false;
+    setWindowTitle(m_baseTitle);
     if (m_chart) m_chart->DeleteProfile(0);
 }
 

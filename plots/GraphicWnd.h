@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     void ShowData(const ChartDataRecord* record, bool clear);
     /// @brief Moves and sizes the window to @p screenRect.
     void Move(const QRect& screenRect);
+    /// @brief Moves the window by @p offset, as its owner moved, keeping its place beside it.
+    void MoveBy(const QPoint& offset);
     /// @brief Whether the window may be seen now; it shows again when it holds a curve.
     void SetShowAllowed(bool allowed);
     /// @brief The chart, or null when the chart library is missing.
@@ -35,6 +38,8 @@ public:
     /// @brief Key of the curve shown last.
     std::int32_t ProfileKey() const { return m_profileKey; }
     bool HasCurve() const { return m_hasCurve; }
+    /// @brief The caption without a curve: the one the window had before its first curve.
+    QString BaseTitle() const { return m_baseTitle; }
     QString PropertiesFile() const { return m_chart.PropertiesFile(); }
     /// @brief Where "Save picture as..." asks for its file; without it the entry is disabled.
     void SetDialogs(IUserDialogs* dialogs) { m_dialogs = dialogs; }
@@ -58,4 +63,5 @@ private:
     double m_markerY = 0.0;
     bool m_hasCurve = false;
     bool m_showAllowed = true;
+    QString m_baseTitle;
 };

@@ -82,23 +82,27 @@ QString CPictureSaver::Save(IGrapher& chart, const QSize& size, const QString& p
                             const QString& filter, double screenDpi) {
     if (size.width() < 1 || size.height() < 1 || !(screenDpi > 0))
         return QStringLiteral("The chart has no size to draw a picture of.");
-    QString target = path;
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != "png" && suffix != "svg" && suffix != "pdf") {
+    const QString target = IUserDialogs::WithTypeSuffix(path, filter);
+    QString suffix = QFileInfo(target).suffix().toLower();
+    // An extension of its own names no picture type: the chosen type decides what is written.
+    if (suffix != "png" && suffix != "svg" && suffix != "pdf")
         suffix = filter == kSvg ? "svg" : filter == kPdf ? "pdf" : "png";
-        target += '.' + suffix;
-    }
     if (suffix == "svg") return SaveSvg(chart, size, target, screenDpi);
     if (suffix == "pdf") return SavePdf(chart, size, target, screenDpi);
     const double dpi = filter == kPng600 ? 600 : filter == kPng300 ? 300 : screenDpi;
     return SavePng(chart, size, target, dpi, screenDpi);
 }
 
-void CPictureSaver::SaveAs(IGrapher& chart, QWidget& view, IUserDialogs& dialogs) {
+void CPictureSaver::SaveAs(IGrapher& chart, QWidget& view, IUserDialogs& dialogs,
+                           const QString& folder) {
+    // A chart of no document starts where the last picture went.
+    static QString lastFolder;
     QString filter = kPngScreen;
     const QString path =
-        dialogs.SaveFileName(&view, QStringLiteral("Save picture as"), Filter(), &filter);
+        dialogs.SaveFilePath(&view, QStringLiteral("Save picture as"),
+                             folder.isEmpty() ? lastFolder : folder, Filter(), &filter);
     if (path.isEmpty()) return;
+    lastFolder = QFileInfo(path).absolutePath();
     const QString error = Save(chart, view.size(), path, filter, view.logicalDpiX());
     if (!error.isEmpty())
         dialogs.Message(&view, QStringLiteral("Save picture as"), error, IUserDialogs::Warning);

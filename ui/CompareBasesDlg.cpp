@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -63,9 +65,14 @@ void CCompareBasesDlg::Compare() {
 }
 
 bool CCompareBasesDlg::SaveCompare() {
-    QString filter;
-    const QString path = m_dialogs.SaveFileName(this, "Save difference as database",
-                                                "Text files (*.dat *.txt *.thdb)", &filter);
+    // Beside the first database; a name typed without an extension gets that of a THERMO copy.
+    const auto* first =
+        static_cast<const CSpeciesDBEx*>(m_first->currentData().value<const void*>());
+    const QString source = first ? QString::fromStdString(first->GetSource()) : QString();
+    const QString proposed =
+        source.isEmpty() ? QString("Compare") : QFileInfo(source).absoluteDir().filePath("Compare");
+    const QString path = m_dialogs.SaveFilePath(this, "Save difference as database", proposed,
+                                                "Text files (*.thdb *.dat *.txt)");
     if (path.isEmpty()) return false;
     // A difference that cannot be written is said so, rather than lost without a word.
     if (const int code = m_comparison.SaveDifference(path.toStdString())) {

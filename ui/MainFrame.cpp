@@ -10,11 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
@@ -222,6 +225,9 @@ void CMainFrame::CreateActions() {
     connect(m_cascadeAction, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     m_tileAction = AddAction("tile", "&Tile", "Arrange windows as non-overlapping tiles");
     connect(m_tileAction, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    m_arrangeIconsAction =
+        AddAction("arrangeIcons", "&Arrange Icons", "Arrange icons at the bottom of the window");
+    connect(m_arrangeIconsAction, &QAction::triggered, this, &CMainFrame::ArrangeIcons);
     m_nextPaneAction =
         AddAction("nextPane", "Next pane", "Switch to the next window pane", {Qt::Key_F6});
     connect(m_nextPaneAction, &QAction::triggered, this, [this] { focusNextChild(); });
@@ -352,13 +358,12 @@ bool CMainFrame::OpenFile(const QString& path) {
         delete document;
         return false;
     }
-    // A save that reopens the document under another name renames its windows; a load that
-    // failed (the user was told why) leaves nothing to show, so its windows go.
+    // A save that reopens the document under another name renames its windows at once.
+    connect(document, &CMorvaneDoc::PathChanged, this,
+            [this, document] { UpdateTitles(document); });
+    // A load that failed (the user was told why) leaves nothing to show, so its windows go.
     connect(document, &CMorvaneDoc::LoadFinished, this, [this, document] {
-        if (document->LoadFailed())
-            CloseWindowsOf(document);
-        else
-            UpdateTitles(document);
+        if (document->LoadFailed()) CloseWindowsOf(document);
     });
     AddChild(child);
     AddRecent(QFileInfo(path).absoluteFilePath());
@@ -440,7 +445,8 @@ void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
 
 void CMainFrame::UpdateWindowMenu() {
     m_windowMenu->clear();
-    m_windowMenu->addActions({m_newWindowAction, m_cascadeAction, m_tileAction});
+    m_windowMenu->addActions(
+        {m_newWindowAction, m_cascadeAction, m_tileAction, m_arrangeIconsAction});
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     if (windows.isEmpty()) return;
     m_windowMenu->addSeparator();
@@ -454,6 +460,27 @@ void CMainFrame::UpdateWindowMenu() {
         action->setStatusTip("Activate this window");
         connect(action, &QAction::triggered, m_mdi,
                 [this, window] { m_mdi->setActiveSubWindow(window); });
+    }
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Minimized windows side by side along the bottom, left to right in the order they were
+    // opened; a row that is full continues above.
+    const QRect area = m_mdi->viewport()->rect();
+    int x = area.left();
+    int bottom = area.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized() || window->isHidden()) continue;
+        const QSize size = window->size();
+        if (x > area.left() && x + size.width() > area.right() + 1) {
+            x = area.left();
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        window->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
     }
 }
 
@@ -527,7 +554,7 @@ void CMainFrame::UpdateCommands() {
     for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
     for (QAction* action : {m_reloadAction, m_closeAction, m_saveAsAction, m_traceAction,
                             m_flashAction, m_exportAction, m_namesListAction, m_checkDatabaseAction,
-                            m_newWindowAction, m_cascadeAction, m_tileAction})
+                            m_newWindowAction, m_cascadeAction, m_tileAction, m_arrangeIconsAction})
         action->setEnabled(document);
     m_find->setEnabled(document);
     // Two databases to compare, neither of them still loading.
@@ -584,6 +611,12 @@ void CMainFrame::showEvent(QShowEvent* event) {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) UpdateCommands();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The chart window keeps its place beside the main window, wherever the user put it.
+    if (m_graphicWnd && isVisible()) m_graphicWnd->MoveBy(event->pos() - event->oldPos());
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -52,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -78,6 +79,8 @@ private:
     /// @p leaving is left out of the count.
     void UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving = nullptr);
     void UpdateWindowMenu();
+    /// @brief Lines the minimized document windows up along the bottom of the window area.
+    void ArrangeIcons();
     QAction* AddAction(const QString& name, const QString& text, const QString& tip,
                        const QList<QKeySequence>& keys = {});
     /// @brief Runs @p command on the species list of the active window.
@@ -128,6 +131,7 @@ private:
     QAction* m_newWindowAction;
     QAction* m_cascadeAction;
     QAction* m_tileAction;
+    QAction* m_arrangeIconsAction;
     QAction* m_nextPaneAction;
     QAction* m_previousPaneAction;
     QAction* m_toolbarAction;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "ui/SaveFileDialog.h"
+
 void QtUserDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
                             Icon icon) {
     const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
@@ -51,27 +53,22 @@ QStringList QtUserDialogs::OpenFileNames(QWidget* parent, const QString& title,
     return QFileDialog::getOpenFileNames(parent, title, QString(), filter);
 }
 
-QString QtUserDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                    QString* selectedFilter) {
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter, selectedFilter);
+QString QtUserDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                    const QString& filter, QString* selectedFilter) {
+    CSaveFileDialog dialog(parent, title, proposed, filter.split(";;", Qt::SkipEmptyParts),
+                           selectedFilter ? *selectedFilter : QString());
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
+    return dialog.ChosenPath();
 }
 
-QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) {
-    const QStringList filters = {"Text files (*.dat *.txt *.thdb)", "Binary files (*.bin)",
-                                 "Chemkin input files (*.inp)", "Cantera YAML (*.yaml)"};
-    const QStringList suffixes = {"dat", "bin", "inp", "yaml"};
-    QFileDialog dialog(parent, "Save database");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);  // the range list goes into its layout
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix("dat");
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &filters, &suffixes](const QString& filter) {
-                         const int type = filters.indexOf(filter);
-                         if (type >= 0) dialog.setDefaultSuffix(suffixes[type]);
-                     });
+QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, const QString& proposed,
+                                        const QStringList& filters, QString* selectedFilter,
+                                        int* range) {
+    CSaveFileDialog dialog(parent, "Save database", proposed, filters, *selectedFilter);
     auto* label = new QLabel("Select save range:", &dialog);
     auto* ranges = new QComboBox(&dialog);
+    ranges->setObjectName("saveRange");
     ranges->addItems({"All", "Selected", "Filtered"});
     ranges->setCurrentIndex(*range);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -79,11 +76,10 @@ QString QtUserDialogs::SaveDatabaseFile(QWidget* parent, int* typeFlag, int* ran
         grid->addWidget(label, row, 0);
         grid->addWidget(ranges, row, 1);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    const int type = filters.indexOf(dialog.selectedNameFilter());
-    *typeFlag = type == 1 ? 2 : type == 2 ? 4 : type == 3 ? 64 : 1;
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    *selectedFilter = dialog.selectedNameFilter();
     *range = ranges->currentIndex();
-    return dialog.selectedFiles().first();
+    return dialog.ChosenPath();
 }
 
 void QtUserDialogs::CancelQuestion() {

@@ -13,9 +13,10 @@ public:
     Answer AbortRetryIgnore(QWidget* parent, const QString& caption, const QString& text) override;
     QStringList OpenFileNames(QWidget* parent, const QString& title,
                               const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         QString* selectedFilter) override;
-    QString SaveDatabaseFile(QWidget* parent, int* typeFlag, int* range) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                         const QString& filter, QString* selectedFilter) override;
+    QString SaveDatabaseFile(QWidget* parent, const QString& proposed, const QStringList& filters,
+                             QString* selectedFilter, int* range) override;
     QColor Colour(QWidget* parent, const QColor& initial) override;
     void CancelQuestion() override;
 

@@ -1,6 +1,7 @@
 #include "ui/SpecieListView.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -309,8 +310,10 @@ bool CSpecieListView::WriteNamesList(const QString& path) const {
 }
 
 void CSpecieListView::AskAndWriteNamesList() {
-    QString filter;
-    const QString path = m_dialogs.SaveFileName(this, "Names list", QString(), &filter);
+    const std::string& source = m_document.GetPath();
+    const QString folder =
+        source.empty() ? QString() : QFileInfo(QString::fromStdString(source)).absolutePath();
+    const QString path = m_dialogs.SaveFilePath(this, "Names list", folder, QString());
     if (!path.isEmpty()) WriteNamesList(path);
 }
 

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 UiPrompter::UiPrompter(IUserDialogs& dialogs, QWidget* window)
     : m_dialogs(dialogs), m_window(window) {}
 
@@ -49,12 +52,26 @@ void UiPrompter::ShowMessage(const std::string& text, const std::string& caption
                       QString::fromLatin1(text.c_str()), icons[icon]);
 }
 
+QStringList UiPrompter::DatabaseFilters() {
+    return {"Text files (*.dat *.txt *.thdb)", "Binary files (*.bin)",
+            "Chemkin input files (*.inp)", "Cantera YAML (*.yaml)"};
+}
+
 bool UiPrompter::AskSaveTarget(SaveRequest& request) {
-    int type = SaveRequest::TYPE_TEXT, range = 0;
-    const QString path = m_dialogs.SaveDatabaseFile(m_window, &type, &range);
+    static const int kTypes[] = {SaveRequest::TYPE_TEXT, SaveRequest::TYPE_BINARY,
+                                 SaveRequest::TYPE_CHEMKIN, SaveRequest::TYPE_YAML};
+    const QStringList filters = DatabaseFilters();
+    std::vector<std::string> names;
+    for (const QString& filter : filters) names.push_back(filter.toStdString());
+    const int shown = std::max(0, FileTypeFilter::IndexFor(request.path, names));
+    QString filter = filters[shown];
+    int range = 0;
+    const QString path = m_dialogs.SaveDatabaseFile(m_window, QString::fromStdString(request.path),
+                                                    filters, &filter, &range);
     if (path.isEmpty()) return false;
-    request.path = path.toStdString();
-    request.fileType = type;
+    const int type = std::max(0, static_cast<int>(filters.indexOf(filter)));
+    request.path = IUserDialogs::WithTypeSuffix(path, filters[type]).toStdString();
+    request.fileType = kTypes[type];
     request.range = range == 1   ? SaveRequest::RANGE_SELECTED
                     : range == 2 ? SaveRequest::RANGE_FILTERED
                                  : SaveRequest::RANGE_ALL;

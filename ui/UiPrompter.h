@@ -18,10 +18,16 @@ public:
     UiPrompter(IUserDialogs& dialogs, QWidget* window);
     ~UiPrompter() override;
 
+    /// @brief The file types of the "Save database" dialog, in the order of the SaveRequest
+    /// file types: text, binary, Chemkin input, Cantera YAML.
+    static QStringList DatabaseFilters();
+
     void ShowProgress(const std::string& text) override;
     void HideProgress() override;
     LoadErrorAnswer AskLoadError(const std::string& text) override;
     void ShowMessage(const std::string& text, const std::string& caption, Icon icon) override;
+    /// @brief Proposes @p request's path, with the file type its extension names, and gives a
+    /// chosen name without an extension the chosen type's.
     bool AskSaveTarget(SaveRequest& request) override;
     void CancelQuestion() override;
 

@@ -28,9 +28,16 @@ CGraphPropSheet::Runner& runner() {
 }
 
 QString chooseWithDialog(QWidget* parent, bool save, const QString& filter) {
-    if (save)
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save"), QString(), filter,
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
+    if (save) {
+        // A name typed without an extension is still found by Load, whose filter wants ".ini".
+        QFileDialog dialog(parent, QStringLiteral("Save"), QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(QStringLiteral("ini"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    }
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Load"), QString(), filter);
 }
 

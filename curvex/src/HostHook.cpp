@@ -44,6 +44,10 @@ bool HostHook::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::Resize:
             resize(static_cast<QResizeEvent*>(event)->size());
+            repaintWhenSettled();
+            return false;
+        case QEvent::Show:
+            repaintWhenSettled();
             return false;
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -83,6 +87,22 @@ void HostHook::paint() {
             },
             Qt::QueuedConnection);
     }
+}
+
+void HostHook::repaintWhenSettled() {
+    // A host that paints opaquely is trusted to have painted whatever it showed. While a window
+    // is laid out anew (tiled, restored, shown), the repaint made during a resize is clipped to
+    // what the host's not yet placed parents let through, and the rest would keep what lay
+    // there before until the chart changed. One whole repaint once the layout has settled.
+    if (m_repaintQueued) return;
+    m_repaintQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_repaintQueued = false;
+            if (m_host) m_host->update();
+        },
+        Qt::QueuedConnection);
 }
 
 void HostHook::resize(const QSize& size) {

@@ -471,6 +471,32 @@ TEST_F(Document, SavesEachRangeInEachFormat) {
     EXPECT_NE(m_prompter.messages.back().find("Stream I/O error"), std::string::npos);
 }
 
+TEST_F(Document, SaveAsProposesTheDocumentsFileAndAnnouncesTheNewOneAtOnce) {
+    const std::string path = Write("two.dat", ChemkinBlockNamed("A") + ChemkinBlockNamed("B"));
+    ASSERT_TRUE(OpenAndWait(path));
+    QSignalSpy moved(m_doc.get(), &CMorvaneDoc::PathChanged);
+    // A Chemkin input and a reload leave the document on its file.
+    m_prompter.saveRequest = {(m_dir / "files" / "two.inp").string(), SaveRequest::TYPE_CHEMKIN,
+                              SaveRequest::RANGE_ALL};
+    EXPECT_TRUE(m_doc->OnSaveDatabase({}));
+    EXPECT_EQ(m_prompter.proposedPath, path);
+    ASSERT_TRUE(m_doc->OnReload());
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(moved.count(), 0);
+    // A binary image: the document stands for it from the start of its load.
+    m_prompter.saveRequest = {(m_dir / "files" / "two.bin").string(), SaveRequest::TYPE_BINARY,
+                              SaveRequest::RANGE_ALL};
+    EXPECT_TRUE(m_doc->OnSaveDatabase({}));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(m_doc->GetPath(), m_prompter.saveRequest.path);
+    EXPECT_EQ(m_doc->GetTitle(), "two.bin");
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_TRUE(m_doc->OnSaveDatabase({}));
+    EXPECT_EQ(m_prompter.proposedPath, m_prompter.saveRequest.path);
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(moved.count(), 1);
+}
+
 TEST_F(Document, ReloadSaveAndEditWaitForARunningLoad) {
     // While the question is up the load runs on: the document refuses what would change it.
     struct CheckingPrompter : FakePrompter {

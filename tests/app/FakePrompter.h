@@ -39,9 +39,12 @@ public:
         messages.push_back(caption + ": " + text);
     }
     bool AskSaveTarget(SaveRequest& request) override {
+        proposedPath = request.path;
         request = saveRequest;
         return saveAnswer;
     }
+
+    std::string proposedPath;  // what the last save dialog proposed
 
 private:
     std::mutex m_mutex;

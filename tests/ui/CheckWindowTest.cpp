@@ -139,7 +139,7 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
 TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
     Open(Write("clean.yaml", check_fixtures::kClean), 4);
     m_dialogs.savePath = m_dir.filePath("saved.yaml");
-    m_dialogs.saveType = 64;
+    m_dialogs.saveFilter = "Cantera YAML (*.yaml)";
     m_frame->Action("saveAs").trigger();
     CSpeciesDBEx saved;
     std::ifstream in(m_dialogs.savePath.toStdString(), std::ios::binary);

@@ -13,7 +13,10 @@ public:
     QColor colour = QColor(10, 20, 30);
     QString savePath;
     QString saveFilter;  // the file type picked in a save dialog, when set
-    int saveType = 1, saveRange = 0;
+    int saveRange = 0;
+    // What the last save dialog offered: title, proposed path, file types, the type shown first.
+    QString saveTitle, proposedPath, offeredFilter;
+    QStringList offeredFilters;
     QStringList openPaths;
     QStringList shown;  // "caption: text" of every message and question
     QList<Icon> icons;  // the icon of every message
@@ -33,17 +36,27 @@ public:
     QStringList OpenFileNames(QWidget*, const QString&, const QString&) override {
         return openPaths;
     }
-    QString SaveFileName(QWidget*, const QString&, const QString&,
-                         QString* selectedFilter) override {
-        if (selectedFilter && !saveFilter.isEmpty()) *selectedFilter = saveFilter;
-        return savePath;
+    QString SaveFileName(QWidget*, const QString& title, const QString& proposed,
+                         const QString& filter, QString* selectedFilter) override {
+        return Offer(title, proposed, filter.split(";;", Qt::SkipEmptyParts), selectedFilter);
     }
-    QString SaveDatabaseFile(QWidget*, int* typeFlag, int* range) override {
-        *typeFlag = saveType;
+    QString SaveDatabaseFile(QWidget*, const QString& proposed, const QStringList& filters,
+                             QString* selectedFilter, int* range) override {
         *range = saveRange;
-        return savePath;
+        return Offer("Save database", proposed, filters, selectedFilter);
     }
     QColor Colour(QWidget*, const QColor&) override { return colour; }
     void CancelQuestion() override { ++cancelled; }
     int cancelled = 0;
+
+private:
+    QString Offer(const QString& title, const QString& proposed, const QStringList& filters,
+                  QString* selectedFilter) {
+        saveTitle = title;
+        proposedPath = proposed;
+        offeredFilters = filters;
+        offeredFilter = selectedFilter ? *selectedFilter : QString();
+        if (selectedFilter && !saveFilter.isEmpty()) *selectedFilter = saveFilter;
+        return savePath;
+    }
 };

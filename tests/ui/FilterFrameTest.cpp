@@ -256,7 +256,7 @@ TEST_F(Filters, SaveAsFilteredWritesExactlyTheRowsShown) {
     ASSERT_EQ(Names(), QStringList({"C(S)", "H2O(L)"}));
     QTemporaryDir folder;
     m_dialogs.savePath = folder.filePath("filtered.dat");
-    m_dialogs.saveType = 1;   // THERMO text
+    m_dialogs.saveFilter = "Text files (*.dat *.txt *.thdb)";
     m_dialogs.saveRange = 2;  // Filtered
     QSignalSpy reloaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
     m_frame->Action("saveAs").trigger();

@@ -65,6 +65,19 @@ protected:
                           List().visualRect(List().Model().index(RowNamed(name), 0)).center());
         m_frame->Action(side == 0 ? "reagent" : "product").trigger();
     }
+    // 2 H2 + O2 = 2 H2O plotted in the chart window, the Reactions tab in front.
+    void PlotWaterReaction() {
+        SendToReaction("H2", 0);
+        SendToReaction("H2", 0);
+        SendToReaction("O2", 0);
+        SendToReaction("H2O", 1);
+        SendToReaction("H2O", 1);
+        ASSERT_TRUE(m_child->Reactions().ShownBalanced());
+        m_child->Tabs().setCurrentIndex(CChildFrame::TAB_REACTIONS);
+        QTest::mouseClick(&m_child->Reactions().UpdateButton(), Qt::LeftButton);
+        ASSERT_TRUE(m_frame->GraphicWindow().HasCurve());
+        ASSERT_TRUE(m_frame->GraphicWindow().isVisible());
+    }
     std::vector<CGraphView*> PlotViews() {
         return {&m_child->EntropyPlot(), &m_child->EnthalpyPlot(), &m_child->HeatCapacityPlot()};
     }
@@ -255,6 +268,60 @@ TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
     EXPECT_EQ(reaction.Products().topLevelItemCount(), 0);
     EXPECT_EQ(reaction.Equation().text(), "REAGENTS = PRODUCTS");
     EXPECT_FALSE(window.HasCurve());
+}
+
+TEST_F(Plots, ChartWindowMovesWithTheMainWindow) {
+    PlotWaterReaction();
+    CGraphicWnd& window = m_frame->GraphicWindow();
+    const auto reaches = [&window](const QPoint& expected) {
+        const bool reached = QTest::qWaitFor([&] { return window.pos() == expected; }, 2000);
+        EXPECT_TRUE(reached) << "at " << window.x() << "," << window.y() << " instead of "
+                             << expected.x() << "," << expected.y();
+    };
+    // Where the user put it, away from the plot column it was placed over.
+    QTest::qWait(50);
+    window.move(window.pos() + QPoint(-120, 35));
+    const QPoint placed = window.pos();
+    m_frame->move(m_frame->pos() + QPoint(60, 25));
+    reaches(placed + QPoint(60, 25));
+    m_frame->move(m_frame->pos() + QPoint(-90, 10));
+    reaches(placed + QPoint(-30, 35));
+    // Hidden, it keeps its place beside the main window for the next curve.
+    m_child->Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
+    ASSERT_FALSE(window.isVisible());
+    m_frame->move(m_frame->pos() + QPoint(15, -5));
+    reaches(placed + QPoint(-15, 30));
+}
+
+TEST_F(Plots, ChartWindowCaptionGoesWithItsCurve) {
+    CGraphicWnd& window = m_frame->GraphicWindow();
+    const QString base = window.windowTitle();
+    EXPECT_EQ(window.BaseTitle(), base);
+    PlotWaterReaction();
+    CReactionView& reaction = m_child->Reactions();
+    // The marker's place and the value there: "T, [K] : lg(Kc)   1000 : ...".
+    ASSERT_TRUE(window.windowTitle().startsWith("T, [K] : lg(Kc)   "))
+        << window.windowTitle().toStdString();
+    EXPECT_NE(window.windowTitle(), base);
+
+    // Unbalanced: the chart empties, and so does the caption.
+    reaction.Products().setCurrentItem(reaction.Products().topLevelItem(0));
+    QTest::keyClick(&reaction.Products(), Qt::Key_Delete);
+    ASSERT_FALSE(reaction.ShownBalanced());
+    EXPECT_FALSE(window.HasCurve());
+    EXPECT_EQ(window.windowTitle().toStdString(), base.toStdString());
+
+    // Balanced again, then closed by the user: no caption of the curve closed with it.
+    SendToReaction("H2O", 1);
+    SendToReaction("H2O", 1);
+    ASSERT_TRUE(reaction.ShownBalanced());
+    m_child->Tabs().setCurrentIndex(CChildFrame::TAB_REACTIONS);
+    QTest::mouseClick(&reaction.UpdateButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.HasCurve());
+    EXPECT_NE(window.windowTitle(), base);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowTitle().toStdString(), base.toStdString());
 }
 
 }  // namespace

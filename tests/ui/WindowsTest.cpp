@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -132,7 +134,8 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
         SideFileNames::ColourFile(CMorvaneDoc::Settings().colorsDir, FixturePath().toStdString()));
     QFile::remove(colours);
     m_frame->Action("close").trigger();
-    QTRY_VERIFY(document.isNull());
+    // QTRY_VERIFY would report to QTestLib only; the test must fail here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document.isNull(); }));
     EXPECT_TRUE(QFileInfo::exists(colours)) << colours.toStdString();
     m_child = nullptr;
 }
@@ -171,8 +174,8 @@ TEST_F(Windows, TheWindowMenuListsTheWindowsAndChecksTheActiveOne) {
         texts << a->text() + (a->isChecked() ? " *" : "");
         if (a->text().startsWith("&1")) first = a;
     }
-    EXPECT_EQ(texts, QStringList({"&New Window", "&Cascade", "&Tile", "&1 viewer.dat:1",
-                                  "&2 viewer.dat:2 *"}));
+    EXPECT_EQ(texts, QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons",
+                                  "&1 viewer.dat:1", "&2 viewer.dat:2 *"}));
     ASSERT_NE(first, nullptr);
     first->trigger();
     EXPECT_EQ(m_frame->ActiveChild(), m_child);
@@ -185,6 +188,83 @@ TEST_F(Windows, TheWindowMenuListsTheWindowsAndChecksTheActiveOne) {
     EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
     m_frame->Action("cascade").trigger();
     EXPECT_NE(windows[0]->geometry().topLeft(), windows[1]->geometry().topLeft());
+}
+
+// What the user sees of each plot after Tile: the window's pixels as last painted (not a fresh
+// rendering, which would paint every pane anyway).
+TEST_F(Windows, TileLeavesEveryPlotPanePainted) {
+    // Large enough that the tiled panes are laid out in several steps.
+    m_frame->resize(1900, 1000);
+    QTest::qWait(50);
+    Select("AR");
+    Select("CH4");
+    QTest::qWait(50);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(OpenSecond(), nullptr);
+    m_frame->Action("tile").trigger();
+    QTest::qWait(300);
+
+    const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+    const QRgb background = Area().background().color().rgb();
+    ASSERT_EQ(m_frame->Children().size(), 4);
+    for (CChildFrame* child : m_frame->Children())
+        for (CGraphView* plot : {static_cast<CGraphView*>(&child->EnthalpyPlot()),
+                                 static_cast<CGraphView*>(&child->HeatCapacityPlot()),
+                                 static_cast<CGraphView*>(&child->EntropyPlot())}) {
+            const QImage pane =
+                shown.copy(QRect(plot->mapTo(m_frame.get(), QPoint(0, 0)), plot->size()));
+            ASSERT_FALSE(pane.isNull());
+            // Unpainted parts keep the window area's grey; a chart has a few such pixels at most.
+            int unpainted = 0;
+            QSet<QRgb> colours;
+            for (int y = 0; y < pane.height(); ++y)
+                for (int x = 0; x < pane.width(); ++x) {
+                    unpainted += pane.pixel(x, y) == background;
+                    colours.insert(pane.pixel(x, y));
+                }
+            const std::string where =
+                child->windowTitle().toStdString() + " " + plot->metaObject()->className();
+            EXPECT_LT(unpainted, pane.width() * pane.height() / 100) << where;
+            EXPECT_GT(colours.size(), 20) << where;
+        }
+}
+
+TEST_F(Windows, ArrangeIconsLinesUpTheMinimizedWindowsAlongTheBottom) {
+    for (int i = 0; i < 3; ++i) ASSERT_NE(OpenSecond(), nullptr);
+    m_frame->Action("tile").trigger();
+    const QList<QMdiSubWindow*> windows = Area().subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 4);
+    // Minimized one after the other, then dragged about: they lie where they were left.
+    for (int i : {2, 0, 3}) windows[i]->showMinimized();
+    windows[0]->move(200, 40);
+    windows[2]->move(10, 90);
+    windows[3]->move(300, 150);
+    const QRect open = windows[1]->geometry();
+
+    m_frame->Action("arrangeIcons").trigger();
+    const QRect area = Area().viewport()->rect();
+    int x = 0;
+    for (int i : {0, 2, 3}) {
+        const QRect icon = windows[i]->geometry();
+        EXPECT_TRUE(windows[i]->isMinimized()) << i;
+        EXPECT_EQ(icon.left(), x) << i;
+        EXPECT_EQ(icon.bottom(), area.bottom()) << i;
+        x = icon.right() + 1;
+    }
+    EXPECT_LE(x, area.width());
+    // The window that is open stays as it was.
+    EXPECT_EQ(windows[1]->geometry(), open);
+    EXPECT_FALSE(windows[1]->isMinimized());
+
+    // A narrow area gets further rows, each above the one before.
+    m_frame->resize(windows[0]->width() * 2 + 150, m_frame->height());
+    QApplication::processEvents();
+    m_frame->Action("arrangeIcons").trigger();
+    const QRect narrow = Area().viewport()->rect();
+    EXPECT_EQ(windows[0]->geometry().bottom(), narrow.bottom());
+    EXPECT_EQ(windows[2]->geometry().top(), windows[0]->geometry().top());
+    EXPECT_EQ(windows[2]->geometry().left(), windows[0]->geometry().right() + 1);
+    EXPECT_EQ(windows[3]->geometry().left(), 0);
+    EXPECT_EQ(windows[3]->geometry().bottom(), windows[0]->geometry().top() - 1);
 }
 
 }  // namespace
