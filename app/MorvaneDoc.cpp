@@ -40,13 +40,13 @@ struct CMorvaneDoc::PendingAnswer {
         std::lock_guard<std::mutex> lock(mutex);
         return done;
     }
+    // Notified under the lock: the waiter may drop the last reference to the record as soon as
+    // it sees done, and must not be able to do so before the notification has returned.
     void Give(int value) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (done) return;
-            done = true;
-            answer = value;
-        }
+        std::lock_guard<std::mutex> lock(mutex);
+        if (done) return;
+        done = true;
+        answer = value;
         answered.notify_all();
     }
     int Wait() {

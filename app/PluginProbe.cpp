@@ -45,7 +45,16 @@ std::string TryOut(const std::string& path) {
     return result;
 }
 
-[[noreturn]] void RunChild(const std::vector<std::string>& paths, std::size_t first, int out) {
+// Never returns nor lets an exception out: the child is a copy of the program, and unwinding
+// past here would run the program's own code in it (a library's initialiser that throws ends
+// the child, as a crash). Whether an exception passes through dlopen depends on the build: it
+// does through a sanitizer's.
+[[noreturn]] void RunChild(const std::vector<std::string>& paths, std::size_t first,
+                           int out) noexcept {
+    // A crash ends the child with its own signal: a handler the program installed (a crash
+    // reporter's, a sanitizer's) would take the library's crash for the program's own, and take
+    // its time to report it.
+    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::signal(crash, SIG_DFL);
     // What a library prints while it loads is not the program's output.
     const int null = ::open("/dev/null", O_WRONLY);
     if (null >= 0) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test suites with clang's sanitizers and runs them:
 #   build-asan/  every test, with AddressSanitizer and UndefinedBehaviorSanitizer
-#   build-tsan/  the tests that run threads (document loads, the single-instance channel, the
-#                chart's flashing), with ThreadSanitizer
+#   build-tsan/  the tests that run threads (document loads, the single-instance channel and the
+#                viewer's start beside a running one, the chart's flashing), with ThreadSanitizer
 #   scripts/sanitize.sh [asan|tsan]   one of the two only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,9 +32,11 @@ fi
 if [ "$which" = all ] || [ "$which" = tsan ]; then
     configure build-tsan thread
     cmake --build build-tsan -j "$jobs" --target document_tests ui_tests curvex_tests curvex
+    # Qt is not instrumented: the accesses its own code makes are not checked (see tsan.supp).
     (cd build-tsan &&
-        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/../scripts/tsan.supp" \
+        TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1 suppressions=$PWD/../scripts/tsan.supp" \
             ctest --output-on-failure -j "$jobs" \
-            -R 'document_tests\.|SingleInstance|Flash|SelectionTest|GrapherTest') || status=1
+            -R 'document_tests\.|SingleInstanceChannel\.|ViewerStart\.|Flash|SelectionTest\.|GrapherTest\.') ||
+        status=1
 fi
 exit $status

@@ -2,6 +2,7 @@
 // functions of this program fail on request, after a given number of allocations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,20 +25,50 @@ long g_allocationsLeft = -1;
 // Allocations of this size or more fail.
 std::size_t g_largest = static_cast<std::size_t>(-1);
 
-void* Allocate(std::size_t size) {
-    if (g_allocationsLeft == 0 || size >= g_largest) throw std::bad_alloc();
+// Null when the planned failure is due; counts the allocation otherwise.
+void* TryAllocate(std::size_t size, std::size_t alignment = 0) {
+    if (g_allocationsLeft == 0 || size >= g_largest) return nullptr;
     if (g_allocationsLeft > 0) --g_allocationsLeft;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (size == 0) size = 1;
+    if (alignment == 0) return std::malloc(size);
+    void* p = nullptr;
+    return ::posix_memalign(&p, std::max(alignment, sizeof(void*)), size) == 0 ? p : nullptr;
+}
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+    if (void* p = TryAllocate(size, alignment)) return p;
     throw std::bad_alloc();
 }
 
 }  // namespace
 
+// Every form of the allocation functions is replaced, so that what one form allocates is freed
+// by the same allocator, whichever form the library or the standard library calls (a sanitizer's
+// runtime brings its own forms for those left out). The forms that do not throw fail on request
+// as well: the library's own default forms go through the throwing one.
 void* operator new(std::size_t size) {
     return Allocate(size);
 }
 void* operator new[](std::size_t size) {
     return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return TryAllocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return TryAllocate(size, static_cast<std::size_t>(alignment));
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -49,6 +80,30 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 

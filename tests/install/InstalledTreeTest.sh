@@ -46,12 +46,17 @@ while IFS= read -r -d '' file; do
 done < <(find "$prefix" -type f -print0)
 
 # A clean environment: HOME, the user folders and the single-instance socket in the test's
-# folder, so that nothing of the user's session or of the build is seen.
+# folder, so that nothing of the user's session or of the build is seen. Only the options of a
+# sanitizer build pass through, for the programs to run as the rest of its tests do.
+sanitizer_options=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!name+set}" ] && sanitizer_options+=("$name=${!name}")
+done
 run() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/tmp" \
         XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
         XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
+        LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "${sanitizer_options[@]}" "$@"
 }
 
 core=$(run ldd "$prefix/$bindir/morvane-cli" | sed -n 's/^\s*libmorvane_core\.so[^ ]* => \(.*\) (.*/\1/p')
