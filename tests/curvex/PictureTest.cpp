@@ -12,8 +12,6 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-
 class PictureTest : public ChartTest {
 protected:
     void SetUp() override {
