@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ChartLibrary.h"
 #include "FakeDialogs.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
@@ -44,9 +45,7 @@ public:
 class ChartDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
-        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
-        CCurvexLibrary::SetNotifier(&m_notifier);
+        ASSERT_TRUE(LoadChartLibrary(&m_notifier));
         AppSettings::Read();
         m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
         m_frame->resize(1000, 700);

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "ChartLibrary.h"
 #include "FixtureFrameTest.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
@@ -51,11 +52,7 @@ RecordingNotifier& Notifier() {
 // The real main window with the fixture open, and the chart library loaded from the build tree.
 class Plots : public FixtureFrameTest {
 protected:
-    void BeforeFrame() override {
-        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
-        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
-        CCurvexLibrary::SetNotifier(&Notifier());
-    }
+    void BeforeFrame() override { ASSERT_TRUE(LoadChartLibrary(&Notifier())); }
 
     const SpeciesEntry* Entry(const QString& name) {
         return List().Model().EntryAt(RowNamed(name));

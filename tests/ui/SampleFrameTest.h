@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "ChartLibrary.h"
 #include "FakeDialogs.h"
 #include "app/AppSettings.h"
 #include "engine/SpeciesDBEx.h"
@@ -44,8 +45,7 @@ inline std::string ChemkinBlock(const char* name, double tmin, double tmax, doub
 class SampleFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
-        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
+        ASSERT_TRUE(LoadChartLibrary(nullptr));
         AppSettings::Read();
         m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
         m_frame->resize(1000, 700);

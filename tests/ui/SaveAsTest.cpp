@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "ChartLibrary.h"
 #include "FixtureFrameTest.h"
 #include "curvex/IGrapher.h"
 #include "plots/CurvexLibrary.h"
@@ -29,11 +30,6 @@
 #include "ui/UiPrompter.h"
 
 namespace {
-
-class NullNotifier : public IGrapherNotifier {
-public:
-    void ShowMessage(std::uintptr_t, const char*, const char*) override {}
-};
 
 const char kText[] = "Text files (*.dat *.txt *.thdb)";
 const char kBinary[] = "Binary files (*.bin)";
@@ -166,12 +162,7 @@ TEST_F(SaveAs, ComparisonSavesAsCompareBesideTheFirstDatabase) {
 
 class OtherSaves : public SaveAs {
 protected:
-    void BeforeFrame() override {
-        static NullNotifier notifier;
-        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
-        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
-        CCurvexLibrary::SetNotifier(&notifier);
-    }
+    void BeforeFrame() override { ASSERT_TRUE(LoadChartLibrary()); }
     void TearDown() override {
         SaveAs::TearDown();
         CCurvexLibrary::SetNotifier(nullptr);

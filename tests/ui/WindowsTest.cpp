@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ChartLibrary.h"
 #include "FixtureFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/SideFileNames.h"
@@ -27,19 +28,9 @@
 
 namespace {
 
-class NullNotifier : public IGrapherNotifier {
-public:
-    void ShowMessage(std::uintptr_t, const char*, const char*) override {}
-};
-
 class Windows : public FixtureFrameTest {
 protected:
-    void BeforeFrame() override {
-        static NullNotifier notifier;
-        CCurvexLibrary::SetLibraryPath(MORVANE_CURVEX_LIBRARY_PATH);
-        ASSERT_TRUE(CCurvexLibrary::Load()) << CCurvexLibrary::ErrorText().toStdString();
-        CCurvexLibrary::SetNotifier(&notifier);
-    }
+    void BeforeFrame() override { ASSERT_TRUE(LoadChartLibrary()); }
 
     QMdiArea& Area() { return *m_frame->findChild<QMdiArea*>(); }
     QStringList Titles() {
