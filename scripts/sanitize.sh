@@ -36,7 +36,7 @@ if [ "$which" = all ] || [ "$which" = tsan ]; then
     (cd build-tsan &&
         TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1 suppressions=$PWD/../scripts/tsan.supp" \
             ctest --output-on-failure -j "$jobs" \
-            -R 'document_tests\.|SingleInstanceChannel\.|ViewerStart\.|Flash|SelectionTest\.|GrapherTest\.') ||
+            -R 'document_tests\.|SingleInstanceChannel\.|ViewerStart\.|Flash|SelectionTest\.|GrapherTest\.|LoadOutcome\.|Viewer\.Closing|Filters\.FilteringWhileALoad') ||
         status=1
 fi
 exit $status
