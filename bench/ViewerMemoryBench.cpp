@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -118,15 +117,3 @@ void BM_OpenReloadClose(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OpenReloadClose)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("Selvik Software");
-    QApplication::setApplicationName("MorvaneBench");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

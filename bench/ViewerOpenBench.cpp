@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -14,7 +13,6 @@
 #include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
-#include "app/ProcessHeap.h"
 #include "engine/SpeciesDBEx.h"
 #include "ui/ChildFrame.h"
 #include "ui/IUserDialogs.h"
@@ -52,15 +50,3 @@ void BM_OpenAndList(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OpenAndList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("Selvik Software");
-    QApplication::setApplicationName("MorvaneBench");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

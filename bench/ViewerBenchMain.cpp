@@ -1,0 +1,20 @@
+// The main of the benchmarks that drive the real viewer window: the viewer's heap set-up, an
+// offscreen platform unless one is asked for, and settings kept apart from the user's.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "app/ProcessHeap.h"
+
+int main(int argc, char** argv) {
+    ProcessHeap::PreferHugePages();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Selvik Software");
+    QApplication::setApplicationName("MorvaneBench");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
