@@ -7,6 +7,7 @@
 #include "app/TemperatureGrid.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "engine/Latin1Text.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/NumberText.h"
 
@@ -71,21 +72,6 @@ const CSpecie* FindExactly(const CSpeciesDBEx& database, const std::string& name
     return nullptr;
 }
 
-// The program's texts are code page 1252 bytes (the middle dot is 0xB7); a terminal reads UTF-8.
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string utf8;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 }  // namespace
 
 int RunReaction(int argc, char** argv) {
@@ -137,7 +123,7 @@ int RunReaction(int argc, char** argv) {
     }
 
     const bool balanced = reaction.IsBalanced();
-    std::cout << "Equation: " << Latin1ToUtf8(reaction.GetEquationText()) << '\n'
+    std::cout << "Equation: " << Latin1Text::ToUtf8(reaction.GetEquationText()) << '\n'
               << "Balanced: " << (balanced ? "yes" : "no") << '\n';
     if (!balanced) {
         std::cout.flush();

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/EngineCodes.h"
+#include "engine/Latin1Text.h"
 #include "engine/yaml/YamlText.h"
 #include "species/ChemkinBlockReader.h"
 #include "species/ChemkinSpecie.h"
@@ -81,7 +82,7 @@ std::string NoteText(const YAML::Node& thermo, const YAML::Node& species, std::s
     const YAML::Node inThermo = thermo["note"];
     const YAML::Node note = inThermo && inThermo.IsScalar() ? inThermo : species["note"];
     if (!note || !note.IsScalar()) return std::string();
-    std::string text = YamlText::ToLatin1(note.Scalar());
+    std::string text = Latin1Text::FromUtf8(note.Scalar());
     text = text.substr(0, text.find_first_of("\r\n"));
     return text.substr(0, room);
 }
@@ -168,7 +169,7 @@ CSpecie* ReadSpecies(const YAML::Node& node, Entry& entry) {
         entry.Fail("the entry has no name");
         return nullptr;
     }
-    entry.name = YamlText::ToLatin1(name.Scalar());
+    entry.name = Latin1Text::FromUtf8(name.Scalar());
     const YAML::Node thermo = node["thermo"];
     if (!thermo || !thermo.IsMap()) {
         entry.Fail("no thermo");
@@ -178,7 +179,7 @@ CSpecie* ReadSpecies(const YAML::Node& node, Entry& entry) {
     const std::string model =
         modelNode && modelNode.IsScalar() ? modelNode.Scalar() : std::string("(none)");
     if (model != "NASA7" && model != "NASA9") {
-        entry.Fail("thermo model \"" + YamlText::ToLatin1(model) + "\" is not read");
+        entry.Fail("thermo model \"" + Latin1Text::FromUtf8(model) + "\" is not read");
         return nullptr;
     }
     Composition composition;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/Latin1Text.h"
 #include "engine/yaml/YamlText.h"
 #include "species/ChemkinSpecie.h"
 #include "species/NASASpecie3.h"
@@ -42,7 +43,7 @@ std::string Scalar(const std::string& latin1) {
                           std::strchr("()+-_.*/ ,", c) != nullptr);
     if (plain) return latin1;
     YAML::Emitter quoted;
-    quoted << YAML::DoubleQuoted << YamlText::FromLatin1(latin1);
+    quoted << YAML::DoubleQuoted << Latin1Text::ToUtf8(latin1);
     return quoted.c_str();
 }
 

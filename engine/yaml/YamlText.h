@@ -8,47 +8,10 @@
 
 /// @brief Conversions between the core's texts and numbers and the scalars of a YAML file.
 ///
-/// The core keeps 8-bit Latin-1 texts; YAML is UTF-8. Numbers are written in their shortest form
-/// that reads back to the same double, and read with a correctly rounded conversion, so a double
-/// survives a trip through a file bit for bit.
+/// The core keeps 8-bit Latin-1 texts (engine/Latin1Text.h turns them into YAML's UTF-8). Numbers
+/// are written in their shortest form that reads back to the same double, and read with a correctly
+/// rounded conversion, so a double survives a trip through a file bit for bit.
 namespace YamlText {
-
-/// @brief Latin-1 bytes as UTF-8.
-inline std::string FromLatin1(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
-
-/// @brief UTF-8 as Latin-1 bytes; a character Latin-1 lacks becomes '?'.
-inline std::string ToLatin1(std::string_view text) {
-    std::string latin1;
-    latin1.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            latin1 += text[i++];
-            continue;
-        }
-        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size())
-            latin1 += static_cast<char>(((byte & 0x03) << 6) |
-                                        (static_cast<unsigned char>(text[i + 1]) & 0x3F));
-        else
-            latin1 += '?';
-        i += length;
-    }
-    return latin1;
-}
 
 /// @brief The shortest text that reads back to @p value, always with a point in the mantissa so
 /// that YAML takes it for a float (".inf", "-.inf", ".nan" for the special values).
