@@ -77,7 +77,6 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     options.smart = m_smart;
     options.log = m_log.get();
     m_code = file.Load(database, options);
-    m_asImage = !file.LoadedAsText();
     m_format = file.FormatName();
 
     database.SetProgress(nullptr);

@@ -22,7 +22,6 @@ public:
     /// species read before an error stay in @p database.
     int Load(const std::string& path, CSpeciesDBEx& database);
 
-    bool LoadedAsImage() const { return m_asImage; }
     /// @brief "text", or the name of the whole-file format that took the file.
     const std::string& FormatName() const { return m_format; }
     int LoadCode() const { return m_code; }
@@ -31,7 +30,6 @@ private:
     bool m_smart = false;
     int m_logMode = 0;
     std::unique_ptr<std::ofstream> m_log;
-    bool m_asImage = false;
     std::string m_format;
     int m_code = 0;
 };

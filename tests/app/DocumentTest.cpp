@@ -567,6 +567,8 @@ TEST_F(Document, GoingAwayWhileTheLoadAsksEndsTheLoadWithoutWaitingForAnAnswer) 
             QEventLoop loop;
             box = &loop;
             QTimer::singleShot(0, whileAsked);
+            // Only the load's cancel should end the box; the time-out turns a hang into a failure.
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
             loop.exec();
             box = nullptr;
             return ANSWER_RETRY;  // what a person would click later: it must be ignored

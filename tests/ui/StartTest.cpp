@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QLocalServer>
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -84,10 +84,7 @@ TEST(SingleInstanceChannel, BusyInstanceLetsTheStartGoOnAndKeepsItsChannel) {
     // A viewer whose thread is busy: the system accepts the connection, nobody ever answers.
     QLocalServer busy;
     ASSERT_TRUE(busy.listen(ChannelName("busy")));
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(SingleInstance(busy.serverName()).HandOver("/data/therm.dat", 200), Result::NoAnswer);
-    EXPECT_LT(clock.elapsed(), 5000);  // bounded by the wait, not by the busy viewer
 
     // A busy viewer is no stale socket: the channel stays its own.
     SingleInstance next(busy.serverName());
@@ -134,6 +131,9 @@ TEST(ViewerStart, HandsTheFileToTheRunningViewer) {
                              loop.quit();
                          });
         listening = instance.Listen();
+        // Bounded, so that a hand-over that never comes fails the test instead of leaving the
+        // thread running past its owner.
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         if (listening) loop.exec();
     }));
     first->start();

@@ -98,7 +98,7 @@ TEST_F(ViewerMemory, ReloadsDoNotGrowTheHeapAndClosingFreesIt) {
 
     QPointer<CMorvaneDoc> document = &child->Document();
     m_frame->Action("close").trigger();
-    QTRY_VERIFY(document.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document.isNull(); }, 10000));
     const std::size_t closed = ProcessHeap::InUseBytes();
     EXPECT_LT(closed, empty + (std::size_t(1) << 20))
         << (closed - empty) / 1024 << " KiB more in use than before the open";

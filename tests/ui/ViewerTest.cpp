@@ -148,6 +148,8 @@ TEST_F(Viewer, ClosingAWindowOrQuittingWhileTheLoadAsksEndsTheLoad) {
             QEventLoop loop;
             box = &loop;
             QTimer::singleShot(0, whileAsked);
+            // Only the load's cancel should end the box; the time-out turns a hang into a failure.
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
             loop.exec();
             box = nullptr;
             return Retry;  // a late answer, to be ignored
