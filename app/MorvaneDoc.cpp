@@ -422,9 +422,6 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
             "Save database", IDocumentPrompter::ICON_ERROR);
         return false;
     }
-    // The Cantera YAML writer names the species it had no thermo model for.
-    if (!log.str().empty())
-        m_prompter.ShowMessage(log.str(), "Save database", IDocumentPrompter::ICON_WARNING);
     // A YAML file keeps less than the records hold (phase, codes): the document keeps showing
     // its own species, as after an export.
     if (format != FORMAT_CHEMKIN_INPUT && format != FORMAT_CANTERA_YAML) {

@@ -38,15 +38,10 @@ int RunConvert(int argc, char** argv) {
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
     std::ostringstream log;
     if (const int code = database.SaveToFile(out, format, &log); code != 0) {
-        // Species the text layout cannot hold are named, with their count, before the verdict.
+        // Species the format cannot hold are named, with their count, before the verdict.
         if (code == DB_SPECIE_NOT_SAVED) std::cerr << log.str();
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
         return EXIT_FILE_ERROR;
     }
-    // The Cantera YAML writer names here the species it had no thermo model for.
-    if (log.str().empty()) return EXIT_OK;
-    std::istringstream lines(log.str());
-    for (std::string line; std::getline(lines, line);)
-        std::cerr << "morvane-cli: " << out << ": " << line << '\n';
-    return EXIT_FILE_ERROR;
+    return EXIT_OK;
 }

@@ -296,8 +296,9 @@ int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& sou
     return code;
 }
 
-// 808 when species that the text layout cannot hold were left out: the others are written, and
-// @p log names each and gives their count.
+// 808 when species that the text layout or Cantera's thermo models cannot hold were left out: the
+// others are written, and @p log names each and gives their count. The count decides, not the log,
+// which may be absent.
 int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
     std::vector<const CSpecie*> species;
     species.reserve(m_species.size());
@@ -315,7 +316,7 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
             started = DatabaseWriter::WriteChemkinInput(out, species);
             break;
         case FORMAT_CANTERA_YAML:
-            started = CanteraYamlWriter::Write(out, species, log, nullptr);
+            started = CanteraYamlWriter::Write(out, species, log, &refused);
             break;
         default:
             return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
@@ -325,7 +326,9 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
     if (refused > 0) {
         if (log)
             *log << refused << (refused == 1 ? " specie was" : " species were")
-                 << " not written: the text layout cannot hold them.\n";
+                 << (format == FORMAT_CANTERA_YAML
+                         ? " not written: Cantera YAML has no thermo model for them.\n"
+                         : " not written: the text layout cannot hold them.\n");
         return CGenericFactory::ReportError(DB_SPECIE_NOT_SAVED, log);
     }
     return 0;

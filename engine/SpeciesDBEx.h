@@ -39,7 +39,8 @@ public:
     virtual int Delete(int ordinal);
     virtual int LoadFromText(const std::string& fileName, std::ostream* log);
     virtual int LoadFromImage(const std::string& fileName, std::ostream* log);
-    /// @brief Writes the database as a binary image, THERMO text or Chemkin input.
+    /// @brief Writes the database as a binary image, THERMO text, Chemkin input or Cantera YAML.
+    /// @return 0; 808 when species the format cannot hold were left out (the others written).
     virtual int SaveToFile(const std::string& fileName, int format, std::ostream* log);
     virtual int GetCount() const;
     /// @brief Ordinal of the first entry with that identifier, or -1.
@@ -76,7 +77,7 @@ public:
     /// list, the database then empty.
     int LoadFromYamlText(std::string_view data, const std::string& source, std::ostream* log,
                          std::string* detail = nullptr);
-    /// @brief SaveToFile into a stream; 801 when it has failed.
+    /// @brief SaveToFile into a stream; 801 when it has failed, 808 when species were left out.
     int SaveToStream(std::ostream& out, int format, std::ostream* log) const;
 
     /// @brief Called now and then during a load with the stream position reached.

@@ -135,8 +135,8 @@ bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<const CSpecie
         if (!chemkin && !nasa) {
             ++notWritten;
             if (log)
-                *log << "Species " << specie->GetName()
-                     << " not written: its layout has no Cantera thermo model.\n";
+                *log << "Specie \"" << specie->GetName()
+                     << "\" not written: its layout has no Cantera thermo model.\n";
             continue;
         }
         entry = "- name: " + Scalar(specie->GetName()) + "\n  composition: {";
@@ -154,7 +154,5 @@ bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<const CSpecie
         out << entry;
     }
     if (refused) *refused = notWritten;
-    if (log && notWritten > 0)
-        *log << notWritten << " species not written: their layouts have no Cantera thermo model.\n";
     return !out.fail();
 }

@@ -17,7 +17,8 @@ public:
     /// @brief Writes "species:" and one entry per species of @p species, in that order.
     ///
     /// A record of a layout that has no Cantera thermo model is not written: it gets a line in
-    /// @p log and is counted in @p refused.
+    /// @p log and is counted in @p refused, which the caller turns into its verdict (the log
+    /// may be absent, and its lines are not the count).
     /// @return false when the stream failed.
     static bool Write(std::ostream& out, const std::vector<const CSpecie*>& species,
                       std::ostream* log, int* refused);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "FakePrompter.h"
+#include "TestSpecies.h"
 #include "app/MorvaneDoc.h"
 #include "app/SideFileNames.h"
 #include "engine/EngineFixtures.h"
@@ -493,6 +494,34 @@ TEST_F(Document, SavesEachRangeInEachFormat) {
     EXPECT_FALSE(m_doc->SaveDatabase(nowhere, {}));
     EXPECT_EQ(m_doc->GetDatabase().GetCount(), 1);
     EXPECT_NE(m_prompter.messages.back().find("Stream I/O error"), std::string::npos);
+}
+
+// A record the Cantera YAML writer cannot hold is told as a THERMO refusal is: named, counted,
+// the others saved, and the save not taken for a success.
+TEST_F(Document, YamlSaveTellsTheSpeciesItRefused) {
+    ASSERT_TRUE(OpenAndWait(Write("one.dat", ChemkinBlockNamed("A"))));
+    const SaveRequest yaml{(m_dir / "files" / "all.yaml").string(), SaveRequest::TYPE_YAML,
+                           SaveRequest::RANGE_ALL};
+    EXPECT_TRUE(m_doc->SaveDatabase(yaml, {}));
+    EXPECT_TRUE(m_prompter.messages.empty()) << m_prompter.messages.front();
+
+    CSpeciesDBEx clipboard;
+    clipboard.Add(FakeSpecie("PLUG", {{"H", 1}}), "clipboard");
+    ASSERT_TRUE(m_doc->PasteSpecies(clipboard));
+    EXPECT_FALSE(m_doc->SaveDatabase(yaml, {}));
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_EQ(m_prompter.messages.back(),
+              "Save database: Specie \"PLUG\" not written: its layout has no Cantera thermo "
+              "model.\n1 specie was not written: Cantera YAML has no thermo model for them.\n"
+              "CSpeciesDBEx: Save of a specie failed\nThe other species were saved in " +
+                  yaml.path + ".");
+    CSpeciesDBEx back;
+    std::string text;
+    ASSERT_TRUE(MemoryInputStream::ReadFile(yaml.path, text));
+    ASSERT_EQ(back.LoadFromYamlText(text, yaml.path, nullptr), 0);
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_EQ(back.GetEntry(0).species->GetName(), "A");
+    EXPECT_EQ(m_doc->GetDatabase().GetCount(), 2);
 }
 
 TEST_F(Document, SaveAsProposesTheDocumentsFileAndAnnouncesTheNewOneAtOnce) {

@@ -73,6 +73,7 @@ TEST_F(CliFiles, YamlConvertsAndEverySubcommandReadsIt) {
     const std::string yaml = Path("demo.yaml");
     const CliRun convert = Cli("convert " + kDemo + " " + yaml + " --to yaml");
     ASSERT_EQ(convert.status, 0) << convert.err;
+    EXPECT_EQ(convert.err, "");
     const CliRun info = Cli("info " + yaml);
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("Loaded as: Cantera YAML\nSpecies: 9\n"), std::string::npos)
@@ -92,4 +93,23 @@ TEST_F(CliFiles, YamlConvertsAndEverySubcommandReadsIt) {
     EXPECT_NE(broken.err.find("CSpeciesDBEx: The YAML text does not parse: line 3, column 1: "),
               std::string::npos)
         << broken.err;
+}
+
+// A record of a plug-in class has no Cantera thermo model: as with THERMO text, it is named and
+// counted, the verdict follows, and the others are written.
+TEST_F(CliFiles, YamlConvertNamesWhatItRefusedAndFails) {
+    const std::string yaml = Path("mixed.yaml");
+    const CliRun convert = Cli("convert " MORVANE_TEST_DATA_DIR "/burcat/burcat_and_chemkin.dat " +
+                               yaml + " --to yaml");
+    EXPECT_EQ(convert.status, 1);
+    EXPECT_EQ(convert.err,
+              "Specie \"CH4   RRHO\" not written: its layout has no Cantera thermo model.\n"
+              "1 specie was not written: Cantera YAML has no thermo model for them.\n"
+              "CSpeciesDBEx: Save of a specie failed\n"
+              "morvane-cli: " +
+                  yaml + ": CSpeciesDBEx: Save of a specie failed\n");
+    const CliRun list = Cli("list " + yaml);
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out.find("AR"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("CH4"), std::string::npos) << list.out;
 }

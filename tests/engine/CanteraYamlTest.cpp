@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/DatabaseCodes.h"
 #include "engine/EngineFixtures.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/yaml/CanteraYamlReader.h"
@@ -281,12 +282,31 @@ TEST(CanteraYaml, RecordsWithoutACanteraModelAreRefusedAndCounted) {
     std::ostringstream out;
     EXPECT_TRUE(CanteraYamlWriter::Write(out, species, &log, &refused));
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(log.str(),
-              "Species PLUG not written: its layout has no Cantera thermo model.\n"
-              "1 species not written: their layouts have no Cantera thermo model.\n");
+    EXPECT_EQ(log.str(), "Specie \"PLUG\" not written: its layout has no Cantera thermo model.\n");
     CSpeciesDBEx read;
     ASSERT_EQ(read.LoadFromYamlText(out.str(), "x.yaml", nullptr), 0);
     EXPECT_EQ(Names(read), std::vector<std::string>{"CH4"});
+
+    // The database's save says so by its code, as for THERMO text, with or without a log; the
+    // species it can write are written all the same.
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged);
+        std::ostringstream saveLog, saved;
+        EXPECT_EQ(db.SaveToStream(saved, FORMAT_CANTERA_YAML, logged ? &saveLog : nullptr),
+                  DB_SPECIE_NOT_SAVED);
+        EXPECT_EQ(saved.str(), out.str());
+        if (logged) {
+            EXPECT_EQ(saveLog.str(),
+                      "Specie \"PLUG\" not written: its layout has no Cantera thermo model.\n"
+                      "1 specie was not written: Cantera YAML has no thermo model for them.\n"
+                      "CSpeciesDBEx: Save of a specie failed\n");
+        }
+    }
+    // Without the refused record nothing is refused.
+    db.Delete(1);
+    std::ostringstream goodLog;
+    EXPECT_EQ(WriteYaml(db, &goodLog), out.str());
+    EXPECT_EQ(goodLog.str(), "");
 }
 
 TEST(CanteraYaml, NumbersReadBackToTheSameDoubles) {
