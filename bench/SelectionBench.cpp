@@ -89,7 +89,12 @@ void BM_SelectAll(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SelectAll)->Arg(2020)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAll)
+    ->Arg(2020)
+    ->Arg(5000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -94,11 +94,14 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
 
     connect(m_document, &CMorvaneDoc::LoadFinished, this, &CChildFrame::OnLoadFinished);
 
-    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
+    // A batch of selection changes (a select-all sends a hint per species) refreshes the commands
+    // once, as it ends; the list's selection reaches the document in such a batch too.
+    connect(m_document, &CMorvaneDoc::Update, this, [this] {
+        if (!m_document->InSelectionBatch()) emit CommandStateChanged();
+    });
+    connect(m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CChildFrame::CommandStateChanged);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
     connect(m_source, &QPlainTextEdit::cursorPositionChanged, this,
-            &CChildFrame::CommandStateChanged);
-    connect(m_speciesList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CChildFrame::CommandStateChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
             &CChildFrame::CommandStateChanged);

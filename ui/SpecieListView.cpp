@@ -202,8 +202,12 @@ bool CSpecieListView::HasSelection() const {
     return selectionModel()->hasSelection();
 }
 
+// Every change of a row's state reaches the document, and a refill releases both, so its
+// selection holds the selected rows' species (with a second window on the document, the species
+// its values and plots show). It knows their number at once; counting the rows would visit each
+// of them on every refresh of the status pane.
 int CSpecieListView::SelectedCount() const {
-    return static_cast<int>(selectionModel()->selectedRows().size());
+    return static_cast<int>(m_document.GetSelection().size());
 }
 
 std::vector<int> CSpecieListView::RowOrdinals() const {

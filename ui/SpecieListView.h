@@ -84,6 +84,7 @@ public:
     bool RunExport(const ExportSettings& settings);
 
     bool HasSelection() const;
+    /// @brief The number of selected species, from the document's selection.
     int SelectedCount() const;
     /// @brief "Species in DB: %d  Filtered: %d  Selected: %d"
     QString StatusText() const;

@@ -19,6 +19,7 @@
 #include "FixtureFrameTest.h"
 #include "app/MorvaneDoc.h"
 #include "engine/SpeciesDBEx.h"
+#include "ui/ChildFrame.h"
 #include "ui/FilterDlg.h"
 #include "ui/ValuesView.h"
 
@@ -246,6 +247,31 @@ TEST_F(Filters, NoFiltersAndOptionsTellEveryViewToDropTheSpecies) {
     EXPECT_EQ(droppedAll(), 1);
     EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
     EXPECT_EQ(Names().size(), 9);  // neutral species
+}
+
+// A select-all passes every row to the document in one batch of hints: the window's commands and
+// its status pane follow once, at the end, and count what the document holds.
+TEST_F(Filters, SelectAllAndAFilterRefreshTheStatusPaneOnce) {
+    QSignalSpy refreshes(m_child, &CChildFrame::CommandStateChanged);
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_child->Document().GetSelection().size(), 12u);
+    EXPECT_EQ(Pane(), "Species in DB: 12  Filtered: 12  Selected: 12");
+    EXPECT_TRUE(m_frame->Action("copy").isEnabled());
+    EXPECT_EQ(refreshes.count(), 1);
+
+    // The filtered list selects nothing, and neither does the document.
+    m_frame->Action("phaseFilter").trigger();
+    ASSERT_EQ(List().Model().rowCount(), 9);  // the gases
+    EXPECT_EQ(Pane(), "Species in DB: 12  Filtered: 9  Selected: 0");
+    EXPECT_FALSE(m_frame->Action("copy").isEnabled());
+
+    refreshes.clear();
+    List().selectAll();
+    EXPECT_EQ(Pane(), "Species in DB: 12  Filtered: 9  Selected: 9");
+    EXPECT_EQ(refreshes.count(), 1);
+    Select("CO", false);
+    EXPECT_EQ(Pane(), "Species in DB: 12  Filtered: 9  Selected: 8");
 }
 
 TEST_F(Filters, SaveAsFilteredWritesExactlyTheRowsShown) {
