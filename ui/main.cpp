@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdio>
+
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
 #include "app/ProcessHeap.h"
@@ -22,6 +24,7 @@
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
 #include "ui/SplashWnd.h"
+#include "ui/StartLoadWatch.h"
 #include "ui/WindowPicture.h"
 
 namespace {
@@ -108,31 +111,43 @@ int main(int argc, char** argv) {
             files.isEmpty() ? QString() : files.first(),
             pictureRun ? CMorvaneApp::StartMode::Alone : CMorvaneApp::StartMode::Shared))
         return 0;
-    if (parser.isSet(check))
-        QTimer::singleShot(1500, &application, [&app] {
-            if (CChildFrame* child = app.MainFrame()->ActiveChild()) {
-                CCheckDatabaseDlg* dialog = CCheckDatabaseDlg::ShowFor(*child);
-                const QRect frame = app.MainFrame()->geometry();
-                dialog->move(frame.center() - dialog->rect().center() +
-                             QPoint(0, frame.height() / 5));
-            }
-        });
     if (parser.isSet(splashShot)) {
         if (CSplashWnd* splash = CSplashWnd::Current())
             splash->grab().save(parser.value(splashShot));
         if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
     }
     if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
-    if (parser.isSet(windows) || parser.isSet(filterOptions)) {
+    // These act on the species of the file given: they start when its load has ended, and a
+    // load that failed ends the run (the user was told why by the load).
+    if (parser.isSet(check) || parser.isSet(windows) || parser.isSet(filterOptions)) {
         const int count = parser.value(windows).toInt();
         const bool dialog = parser.isSet(filterOptions);
-        QTimer::singleShot(1000, &application, [&app, count, dialog] {
-            CMainFrame& frame = *app.MainFrame();
-            if (!frame.ActiveChild()) return;
-            for (int i = 1; i < count; ++i) frame.Action("newWindow").trigger();
-            if (count > 1) frame.Action("tile").trigger();
-            if (dialog) frame.Action("filterOptions").trigger();
-        });
+        const bool checking = parser.isSet(check);
+        QStringList modes;
+        for (const QCommandLineOption* option : {&check, &windows, &filterOptions})
+            if (parser.isSet(*option)) modes << "--" + option->names().first();
+        auto* watch = new CStartLoadWatch(*app.MainFrame(), &application);
+        QObject::connect(
+            watch, &CStartLoadWatch::Loaded, &application,
+            [&app, count, dialog, checking](CChildFrame* child) {
+                CMainFrame& frame = *app.MainFrame();
+                for (int i = 1; i < count; ++i) frame.Action("newWindow").trigger();
+                if (count > 1) frame.Action("tile").trigger();
+                if (dialog) frame.Action("filterOptions").trigger();
+                if (!checking) return;
+                // On the window the user sees: the last of the new ones.
+                CChildFrame* active = frame.ActiveChild();
+                CCheckDatabaseDlg* found = CCheckDatabaseDlg::ShowFor(active ? *active : *child);
+                const QRect area = frame.geometry();
+                found->move(area.center() - found->rect().center() + QPoint(0, area.height() / 5));
+            });
+        QObject::connect(watch, &CStartLoadWatch::Failed, &application,
+                         [modes](const QString& reason) {
+                             std::fprintf(stderr, "morvane: %s: %s\n",
+                                          modes.join(", ").toLocal8Bit().constData(),
+                                          reason.toLocal8Bit().constData());
+                             QApplication::exit(1);
+                         });
     }
     if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
         const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "ui/MorvaneApp.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
+#include "ui/StartLoadWatch.h"
 #include "ui/WindowPicture.h"
 
 namespace {
@@ -193,4 +195,81 @@ TEST(ViewerStart, PictureRunStartsOnItsOwnBesideARunningViewer) {
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.first().first().toString(), "/data/next.dat");
     app.ExitInstance();
+}
+
+// The start-up modes wait for the load of the file given, however long it takes, and hear of a
+// load that failed or a start without a file instead of waiting for ever.
+TEST(ViewerStart, ModesStartWhenTheLoadEndsAndHearOfAFailedOne) {
+    QTemporaryDir folder;
+    const QString garbage = folder.filePath("bad.dat");
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("garbage\n");
+    }
+    struct Case {
+        QString file;
+        bool afterTheLoad;  // the watch starts once the load has already ended
+        QString failure;    // empty: the load succeeds
+    };
+    const Case cases[] = {
+        {kFixture, false, ""},
+        {kFixture, true, ""},
+        {garbage, false, "the load of bad.dat failed"},
+        {QString(), false, "no database file was opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString() + (c.afterTheLoad ? ", after the load" : ""));
+        FakeDialogs dialogs;
+        CMorvaneApp app(dialogs, ChannelName("start-modes"));
+        ASSERT_TRUE(app.InitInstance(c.file, CMorvaneApp::StartMode::Alone));
+        if (c.afterTheLoad) {
+            ASSERT_TRUE(StartedWithTheFixture(app));
+        }
+        CStartLoadWatch watch(*app.MainFrame());
+        QSignalSpy loaded(&watch, &CStartLoadWatch::Loaded);
+        QSignalSpy failed(&watch, &CStartLoadWatch::Failed);
+        // Never from the constructor: a caller may quit from the answer.
+        EXPECT_EQ(loaded.count() + failed.count(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() + failed.count() > 0; }, 10000));
+        if (c.failure.isEmpty()) {
+            ASSERT_EQ(loaded.count(), 1);
+            auto* child = loaded.first().first().value<CChildFrame*>();
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(child->SpeciesList().Model().rowCount(), kSpecies);
+        } else {
+            ASSERT_EQ(failed.count(), 1);
+            EXPECT_EQ(failed.first().first().toString(), c.failure);
+        }
+        QTest::qWait(50);  // once only
+        EXPECT_EQ(loaded.count() + failed.count(), 1);
+        app.ExitInstance();
+    }
+}
+
+// The viewer itself: a picture run with the modes ends as before; without a file they end the
+// run with a message and a non-zero status.
+TEST(ViewerStart, TheViewersModesEndWithTheirStatus) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    const auto run = [&](const QStringList& arguments, QString* err) {
+        QProcess viewer;
+        viewer.setProcessEnvironment(environment);
+        viewer.start(MORVANE_VIEWER, QStringList{"--nosplash"} + arguments);
+        EXPECT_TRUE(viewer.waitForFinished(30000)) << arguments.join(' ').toStdString();
+        *err = QString::fromLocal8Bit(viewer.readAllStandardError());
+        return viewer.exitStatus() == QProcess::NormalExit ? viewer.exitCode() : -1;
+    };
+    const QString png = home.filePath("shot.png");
+    QString err;
+    EXPECT_EQ(run({"--screenshot", png, "--check", "--windows", "2", kFixture}, &err), 0)
+        << err.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+    EXPECT_EQ(run({"--screenshot", home.filePath("none.png"), "--check", "--filter-options"}, &err),
+              1);
+    EXPECT_TRUE(err.contains("morvane: --check, --filter-options: no database file was opened"))
+        << err.toStdString();
 }
