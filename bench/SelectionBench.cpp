@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchHome.h"
 #include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "engine/SpeciesDBEx.h"
@@ -93,7 +93,7 @@ BENCHMARK(BM_SelectAll)->Arg(2020)->Arg(100000)->Iterations(3)->Unit(benchmark::
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    const auto home = UseScratchHome();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("MorvaneBench");

@@ -96,8 +96,7 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
 
     connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
-    connect(m_source, &QPlainTextEdit::cursorPositionChanged, this,
-            &CChildFrame::CommandStateChanged);
+    connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::CommandStateChanged);
     connect(m_speciesList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CChildFrame::CommandStateChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
