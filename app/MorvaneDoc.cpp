@@ -258,12 +258,7 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
             "At least one warning detected while loading species database.\nSpecie list could be "
             "incomplete. See log file for details.";
         m_log << text;
-        AskAndWait(
-            [text](IDocumentPrompter& prompter) {
-                prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_WARNING);
-                return 0;
-            },
-            0);
+        ShowAndWait(text, IDocumentPrompter::ICON_WARNING);
     } else if (!file.SmartLoadingMayHelp() || smart) {
         // Smart loading reads the same bytes the same way again: a whole-file format, an empty
         // file, or a smart load that failed itself would only ask the same question once more.
@@ -277,13 +272,7 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         }
         m_log << text;
         PostProgress(std::string());
-        AskAndWait(
-            [text](IDocumentPrompter& prompter) {
-                prompter.ShowMessage(text + "Specie list could be incomplete.\n", kWarningCaption,
-                                     IDocumentPrompter::ICON_WARNING);
-                return 0;
-            },
-            0);
+        ShowAndWait(text + "Specie list could be incomplete.\n", IDocumentPrompter::ICON_WARNING);
     } else {
         const std::string text =
             "The following error has occured while processing data file:\n\t " +
@@ -319,9 +308,13 @@ void CMorvaneDoc::Fail(const std::string& text) {
     m_database.Clear();
     m_loadFailed = 1;
     PostProgress(std::string());
+    ShowAndWait(text, IDocumentPrompter::ICON_ERROR);
+}
+
+void CMorvaneDoc::ShowAndWait(const std::string& text, IDocumentPrompter::Icon icon) {
     AskAndWait(
-        [text](IDocumentPrompter& prompter) {
-            prompter.ShowMessage(text, kWarningCaption, IDocumentPrompter::ICON_ERROR);
+        [text, icon](IDocumentPrompter& prompter) {
+            prompter.ShowMessage(text, kWarningCaption, icon);
             return 0;
         },
         0);

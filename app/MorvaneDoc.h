@@ -171,6 +171,9 @@ private:
     /// @brief From the load thread: runs @p ask on the user-interface thread and waits for its
     /// answer, or returns @p cancelled when the load is given up first.
     int AskAndWait(std::function<int(IDocumentPrompter&)> ask, int cancelled);
+    /// @brief From the load thread: shows @p text under the caption "Warning" and waits until
+    /// it is closed or the load is given up.
+    void ShowAndWait(const std::string& text, IDocumentPrompter::Icon icon);
 
     IDocumentPrompter& m_prompter;
     CSpeciesDBEx m_database;

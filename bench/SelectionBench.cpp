@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchHome.h"
 #include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "engine/SpeciesDBEx.h"
@@ -98,7 +98,7 @@ BENCHMARK(BM_SelectAll)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    const auto home = UseScratchHome();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("MorvaneBench");

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStandardPaths>
 
+#include "ScratchHome.h"
 #include "app/ProcessHeap.h"
 
 int main(int argc, char** argv) {
     ProcessHeap::PreferHugePages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    const auto home = UseScratchHome();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("MorvaneBench");

@@ -79,6 +79,9 @@ void CGraphView::InitialUpdate() {
     m_chart->EnableItem(GI_YLABEL, 0);
     m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
     ApplySettings(*m_chart);
+    m_chart->SetRedraw(0);
+    FitAxes();
+    m_chart->SetRedraw(1);
     // Another window on the document draws the species selected so far.
     if (!m_document.IsLoading() && !m_document.GetSelection().empty()) {
         for (const auto& [identifier, entry] : m_document.GetSelection()) {
@@ -153,11 +156,13 @@ void CGraphView::Settle() {
         m_waiting.erase(m_waiting.begin());
         incoming.push_back(entry);
     }
-    if (!m_curves.empty() || !incoming.empty()) m_chart->SetRedraw(0);
+    // The chart would repaint at once on every change, and a hint may come while the document
+    // is half emptied: it is drawn once, later, from what this view then holds.
+    m_chart->SetRedraw(0);
     if (!incoming.empty()) AddCurves(incoming);
     FitAxes();
     PlaceNote();
-    if (!m_curves.empty()) m_chart->SetRedraw(1);
+    m_chart->SetRedraw(1);
     update();
 }
 
@@ -233,11 +238,16 @@ void CGraphView::AddExtrapolations(const SpeciesEntry& entry, std::int32_t main,
 }
 
 void CGraphView::FitAxes() {
-    if (m_curves.empty()) return;
     double ymin = 0, ymax = 1;
     m_chart->GetAxisRange(GI_YRANGE, &ymin, &ymax);
     CPlotScale::Range y{ymin, ymax};
-    if (m_yAutoscale) {
+    // An autoscaled axis of an empty chart spans 0 to 1 at its next paint; until then the chart
+    // still reports the range it was last drawn or saved with.
+    const CPlotScale::Range empty{0, 1};
+    if (m_yAutoscale && m_curves.empty()) {
+        m_chart->EnableItem(GI_YAUTOSCALE, 1);
+        y = empty;
+    } else if (m_yAutoscale) {
         bool any = false;
         double low = 0, high = 0;
         for (const auto& [species, curve] : m_curves) {
@@ -267,7 +277,9 @@ void CGraphView::FitAxes() {
             std::int32_t xAuto = 1;
             m_chart->IsEnabledItem(GI_XAUTOSCALE, &xAuto);
             m_chart->GetAxisRange(GI_XRANGE, &range.minimum, &range.maximum);
-            if (xAuto) range = CPlotScale::Rounded(range.minimum, range.maximum);
+            if (xAuto)
+                range =
+                    m_curves.empty() ? empty : CPlotScale::Rounded(range.minimum, range.maximum);
         }
         int major = 4, minor = 1;
         m_chart->GetValue(vertical ? GI_YMAJORTICKS : GI_XMAJORTICKS, &major);

@@ -101,8 +101,7 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
     });
     connect(m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CChildFrame::CommandStateChanged);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
-    connect(m_source, &QPlainTextEdit::cursorPositionChanged, this,
-            &CChildFrame::CommandStateChanged);
+    connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::CommandStateChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
             &CChildFrame::CommandStateChanged);
     connect(m_speciesList, &CSpecieListView::FilterChanged, this,

@@ -3,13 +3,7 @@
 #include "app/MorvaneDoc.h"
 
 CDebugView::CDebugView(CMorvaneDoc& document, QWidget* parent)
-    : QPlainTextEdit(parent), m_document(document) {
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(9);
-    setFont(font);
+    : CTextLinesView(9, parent), m_document(document) {
     connect(&m_document, &CMorvaneDoc::Update, this, &CDebugView::OnUpdate);
     // Another window on a loaded document shows its log when first seen.
     m_stale = m_document.IsLoaded() && !m_document.IsLoading();
@@ -22,13 +16,11 @@ void CDebugView::OnUpdate(const PlotHint& hint) {
 }
 
 void CDebugView::showEvent(QShowEvent* event) {
-    QPlainTextEdit::showEvent(event);
+    CTextLinesView::showEvent(event);
     if (m_stale) Fill();
 }
 
 void CDebugView::Fill() {
     m_stale = false;
-    const std::string log = m_document.GetLogText();
-    setPlainText(QString::fromLatin1(log.data(), static_cast<qsizetype>(log.size())));
-    document()->setModified(false);
+    SetText(std::make_shared<const std::string>(m_document.GetLogText()));
 }

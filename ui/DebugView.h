@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QPlainTextEdit>
-
 #include "app/PlotHint.h"
+#include "ui/TextLinesView.h"
 
 class CMorvaneDoc;
 
 /// @brief The "Loading info" tab: the document's loading log, read-only.
 ///
-/// The log of a large load runs to hundreds of thousands of lines; it is laid out when the tab
-/// is first seen after the load, not while the species list waits to be drawn.
-class CDebugView : public QPlainTextEdit {
+/// The log of a large load runs to hundreds of thousands of lines; it is taken when the tab is
+/// first seen after the load, not while the species list waits to be drawn.
+class CDebugView : public CTextLinesView {
     Q_OBJECT
 
 public:

@@ -1,19 +1,40 @@
 #include "ui/SourceView.h"
 
-#include <QScrollBar>
-#include <QTextBlock>
+#include <array>
+#include <functional>
 
 #include "app/MorvaneDoc.h"
 
+namespace {
+
+/// @brief Latin-1 characters as a case-blind comparison sees them.
+const std::array<char16_t, 256>& FoldedLatin1() {
+    static const std::array<char16_t, 256> folded = [] {
+        std::array<char16_t, 256> table{};
+        for (int c = 0; c < 256; ++c) table[std::size_t(c)] = QChar(c).toCaseFolded().unicode();
+        return table;
+    }();
+    return folded;
+}
+
+struct FoldedHash {
+    std::size_t operator()(char c) const { return FoldedLatin1()[uchar(c)]; }
+};
+
+struct FoldedEqual {
+    bool operator()(char a, char b) const {
+        return FoldedLatin1()[uchar(a)] == FoldedLatin1()[uchar(b)];
+    }
+};
+
+bool IsWordPart(char c) {
+    return QChar(uchar(c)).isLetterOrNumber();
+}
+
+}  // namespace
+
 CSourceView::CSourceView(CMorvaneDoc& document, QWidget* parent)
-    : QPlainTextEdit(parent), m_document(document) {
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(10);
-    setFont(font);
+    : CTextLinesView(10, parent), m_document(document) {
     connect(&m_document, &CMorvaneDoc::Update, this, &CSourceView::OnUpdate);
 }
 
@@ -22,40 +43,49 @@ void CSourceView::OnUpdate(const PlotHint& hint) {
 }
 
 void CSourceView::showEvent(QShowEvent* event) {
-    QPlainTextEdit::showEvent(event);
+    CTextLinesView::showEvent(event);
     Fill();
 }
 
 void CSourceView::Fill() {
     // The very bytes the load read; a load that could not read the file leaves the text shown.
     if (m_document.IsLoading()) return;
-    const std::shared_ptr<const std::string> bytes = m_document.GetSourceBytes();
-    if (!bytes || bytes == m_shown) return;
-    m_shown = bytes;
-    setPlainText(QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())));
-    document()->setModified(false);
+    std::shared_ptr<const std::string> bytes = m_document.GetSourceBytes();
+    if (bytes && bytes != Text()) SetText(std::move(bytes));
+}
+
+std::size_t CSourceView::FindWholeWord(const std::string& text, const QString& word) {
+    std::string needle;
+    for (const QChar c : word) {
+        // The text is Latin-1: a character beyond it cannot occur there.
+        if (c.unicode() > 0xff) return std::string::npos;
+        needle.push_back(char(c.unicode()));
+    }
+    if (needle.empty()) return std::string::npos;
+    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), FoldedHash{},
+                                                      FoldedEqual{});
+    for (auto from = text.begin();;) {
+        const auto [match, end] = searcher(from, text.end());
+        if (match == text.end()) return std::string::npos;
+        if ((match == text.begin() || !IsWordPart(match[-1])) &&
+            (end == text.end() || !IsWordPart(*end)))
+            return std::size_t(match - text.begin());
+        from = match + 1;
+    }
 }
 
 bool CSourceView::Find(const QString& text) {
-    if (text.isEmpty()) return false;
     Fill();
-    const QTextCursor match = document()->find(text, 0, QTextDocument::FindWholeWords);
-    if (match.isNull()) return false;
-    QTextCursor selection(document());
-    selection.setPosition(match.selectionStart());
-    selection.setPosition(
-        std::min(match.selectionStart() + kFindSelection, document()->characterCount() - 1),
-        QTextCursor::KeepAnchor);
-    setTextCursor(selection);
-    // The match's line becomes the first visible one, as far as the text allows.
-    verticalScrollBar()->setValue(document()->findBlock(match.selectionStart()).blockNumber());
+    if (!Text()) return false;
+    const std::size_t match = FindWholeWord(*Text(), text);
+    if (match == std::string::npos) return false;
+    Select(match, match + kFindSelection);
+    ShowAtTop(match);
     return true;
 }
 
 QString CSourceView::CaretText() const {
-    const QTextCursor cursor = textCursor();
-    const int start = cursor.selectionStart();
-    const QTextBlock block = document()->findBlock(start);
-    return QString::asprintf("Line: % 3d  Pos: % 2d", block.blockNumber(),
-                             start - block.position());
+    const std::size_t start = SelectionStart();
+    const int line = LineOf(start);
+    return QString::asprintf("Line: % 3d  Pos: % 2d", line, int(start - LineStart(line)));
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
-
-#include <memory>
+#include <cstddef>
 #include <string>
 
 #include "app/PlotHint.h"
+#include "ui/TextLinesView.h"
 
 class CMorvaneDoc;
 
 /// @brief The "Source file" tab: the text of the file the document was loaded from, read-only,
-/// searchable from the find box. A large file is laid out when the tab is first seen or searched
-/// after the load, not while the species list waits to be drawn.
-class CSourceView : public QPlainTextEdit {
+/// searchable from the find box. It shows the very bytes the load read, shared with the
+/// document, so a large database is not held a second time.
+class CSourceView : public CTextLinesView {
     Q_OBJECT
 
 public:
@@ -24,8 +23,12 @@ public:
     /// @brief Selects the first whole-word match of @p text (any case) and brings its line to the
     /// top; false when there is none.
     bool Find(const QString& text);
-    /// @brief "Line: % 3d  Pos: % 2d" for the caret.
+    /// @brief "Line: % 3d  Pos: % 2d" for the start of the selection.
     QString CaretText() const;
+
+    /// @brief Offset of the first whole-word match of @p word in @p text, without regard to
+    /// case; npos when there is none.
+    static std::size_t FindWholeWord(const std::string& text, const QString& word);
 
 private:
     void OnUpdate(const PlotHint& hint);
@@ -33,6 +36,4 @@ private:
     /// @brief Shows the bytes of the last load if they are not shown yet.
     void Fill();
     CMorvaneDoc& m_document;
-    /// @brief The bytes now shown: a paste or delete refills the views, not the source.
-    std::shared_ptr<const std::string> m_shown;
 };

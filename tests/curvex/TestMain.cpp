@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include "GraphPropSheet.h"
+#include "ScratchHome.h"
 #include "TestSupport.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto home = UseScratchHome();
     QApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     CurvexSetNotifier(&RecordingNotifier::instance());
     // The properties dialog closes as if cancelled unless a test drives it.
     CGraphPropSheet::setRunner([](CGraphPropSheet&) { return int(QDialog::Rejected); });

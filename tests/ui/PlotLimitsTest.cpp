@@ -177,14 +177,16 @@ TEST_F(PlotLimits, YRangeFollowsTheSolidCurvesOnly) {
     }
 }
 
-// A constant heat capacity and a narrow temperature span still get labels that differ.
+// A constant heat capacity, a narrow temperature span and an empty chart (before the first
+// selection and after the last) still get labels that differ.
 TEST_F(PlotLimits, NeighbouringAxisLabelsDiffer) {
     Open(ChemkinBlock("FLAT", 300, 5000, 1000, 2.5) +
              ChemkinBlock("SPAN", 300.0, 300.5, 300.2, 3.0) + "END\n",
          2);
-    for (const char* name : {"FLAT", "SPAN"}) {
+    for (const char* name : {"", "FLAT", "SPAN", ""}) {
         List().clearSelection();
-        Select(name);
+        QApplication::processEvents();
+        if (*name) Select(name);
         SCOPED_TRACE(name);
         for (CGraphView* view : PlotViews())
             for (const bool vertical : {false, true}) {

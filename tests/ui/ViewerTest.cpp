@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
 
 #include "FixtureFrameTest.h"
@@ -82,8 +84,18 @@ TEST_F(Viewer, FindSelectsTheSpeciesAndItsSourceLine) {
     ASSERT_EQ(List().SelectedCount(), 1);
     EXPECT_EQ(Name(List().selectionModel()->selectedRows().first().row()), "H2O");
     EXPECT_EQ(m_child->Document().GetSelection().size(), 1u);
-    EXPECT_TRUE(m_child->Source().Find("H2O"));
-    EXPECT_TRUE(m_child->Source().textCursor().selectedText().startsWith("H2O "));
+    m_child->Tabs().setCurrentIndex(CChildFrame::TAB_SOURCE);
+    CSourceView& source = m_child->Source();
+    EXPECT_EQ(m_frame->CaretPane().text(), "Line:   0  Pos:  0");
+    EXPECT_TRUE(source.Find("H2O"));
+    // 324 characters from the match, its line at the top (line 30 of the fixture).
+    EXPECT_TRUE(source.SelectedText().startsWith("H2O "));
+    EXPECT_EQ(source.SelectionEnd() - source.SelectionStart(), 324u);
+    EXPECT_EQ(source.FirstVisibleLine(), std::min(30, source.verticalScrollBar()->maximum()));
+    EXPECT_EQ(m_frame->CaretPane().text(), "Line:  30  Pos:  0");
+    // A part of a word ("TES" of "TEST") is no match, and a failed search keeps the selection.
+    EXPECT_FALSE(source.Find("TES"));
+    EXPECT_TRUE(source.SelectedText().startsWith("H2O "));
     EXPECT_TRUE(m_dialogs.shown.isEmpty());
     EXPECT_FALSE(List().Find("XYZ"));
     EXPECT_EQ(m_dialogs.shown.last(), "Information: Specie \"XYZ\" was not found.");

@@ -28,6 +28,10 @@
 
 namespace {
 
+bool Shows(const CTextLinesView& view, const std::string& text) {
+    return view.Text() && view.Text()->find(text) != std::string::npos;
+}
+
 class Windows : public FixtureFrameTest {
 protected:
     void BeforeFrame() override { ASSERT_TRUE(LoadChartLibrary()); }
@@ -83,7 +87,7 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     // The new window starts from what the document holds.
     EXPECT_EQ(second->SpeciesList().Model().rowCount(), kSpecies);
     second->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
-    EXPECT_TRUE(second->Log().toPlainText().contains("Loading is complete"));
+    EXPECT_TRUE(Shows(second->Log(), "Loading is complete"));
     second->Tabs().setCurrentIndex(CChildFrame::TAB_SPECIES);
 
     // A selection in the second window reaches the values and plots of the first.
@@ -150,7 +154,7 @@ TEST_F(Windows, AReloadIsSeenByEveryWindow) {
         EXPECT_EQ(child->SpeciesList().Model().rowCount(), kSpecies);
     EXPECT_EQ(second->Values().topLevelItemCount(), 0);
     third->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
-    EXPECT_TRUE(third->Log().toPlainText().contains("Loading is complete"));
+    EXPECT_TRUE(Shows(third->Log(), "Loading is complete"));
 }
 
 TEST_F(Windows, TheWindowMenuListsTheWindowsAndChecksTheActiveOne) {

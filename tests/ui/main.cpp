@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+
+#include "ScratchHome.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and side files go to a scratch place, never to the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    const auto home = UseScratchHome();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("MorvaneTest");
