@@ -48,6 +48,55 @@ void AddToReaction(CChildFrame& child, const QString& side, bool reagent) {
     }
 }
 
+/// @brief What the command line asks of the window once the database is loaded.
+struct StartModes {
+    int windows = 0;
+    bool filterOptions = false;
+    bool check = false;
+    QStringList select;
+    int tab = -1;
+    QString temperature;
+    QString reaction;
+    QString dependence;
+};
+
+/// @brief A picture run that waits longer than this for its load (a question nobody answers)
+/// takes its picture of the window as it is.
+constexpr int kPictureRunLimitMs = 30000;
+
+void RunStartModes(CMainFrame& frame, CChildFrame& loaded, const StartModes& modes) {
+    for (int i = 1; i < modes.windows; ++i) frame.Action("newWindow").trigger();
+    if (modes.windows > 1) frame.Action("tile").trigger();
+    // The window the user sees: the last of the new ones.
+    CChildFrame& child = frame.ActiveChild() ? *frame.ActiveChild() : loaded;
+    CSpecieListView& list = child.SpeciesList();
+    for (int row = 0; row < list.Model().rowCount() && !modes.select.isEmpty(); ++row)
+        if (modes.select.contains(list.Model().index(row, 0).data().toString()))
+            list.selectionModel()->select(list.Model().index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (modes.tab >= 0) child.Tabs().setCurrentIndex(modes.tab);
+    if (!modes.temperature.isEmpty()) {
+        child.Document().ChangeSelectionMode(1);
+        child.Document().SetCurrentTemperature(modes.temperature.toDouble(), nullptr, true);
+    }
+    if (!modes.reaction.isEmpty()) {
+        AddToReaction(child, modes.reaction.section('=', 0, 0), true);
+        AddToReaction(child, modes.reaction.section('=', 1, 1), false);
+        CReactionView& view = child.Reactions();
+        const QList<QListWidgetItem*> found =
+            view.DependenceList().findItems(modes.dependence, Qt::MatchExactly);
+        if (!found.isEmpty()) view.DependenceList().setCurrentItem(found.first());
+        view.UpdateDependences();
+    }
+    if (modes.filterOptions) frame.Action("filterOptions").trigger();
+    if (modes.check) {
+        CCheckDatabaseDlg* found = CCheckDatabaseDlg::ShowFor(child);
+        const QRect area = frame.geometry();
+        found->move(area.center() - found->rect().center() + QPoint(0, area.height() / 5));
+    }
+    frame.UpdateCommands();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,79 +166,61 @@ int main(int argc, char** argv) {
         if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
     }
     if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
-    // These act on the species of the file given: they start when its load has ended, and a
-    // load that failed ends the run (the user was told why by the load).
-    if (parser.isSet(check) || parser.isSet(windows) || parser.isSet(filterOptions)) {
-        const int count = parser.value(windows).toInt();
-        const bool dialog = parser.isSet(filterOptions);
-        const bool checking = parser.isSet(check);
-        QStringList modes;
-        for (const QCommandLineOption* option : {&check, &windows, &filterOptions})
-            if (parser.isSet(*option)) modes << "--" + option->names().first();
-        auto* watch = new CStartLoadWatch(*app.MainFrame(), &application);
-        QObject::connect(
-            watch, &CStartLoadWatch::Loaded, &application,
-            [&app, count, dialog, checking](CChildFrame* child) {
-                CMainFrame& frame = *app.MainFrame();
-                for (int i = 1; i < count; ++i) frame.Action("newWindow").trigger();
-                if (count > 1) frame.Action("tile").trigger();
-                if (dialog) frame.Action("filterOptions").trigger();
-                if (!checking) return;
-                // On the window the user sees: the last of the new ones.
-                CChildFrame* active = frame.ActiveChild();
-                CCheckDatabaseDlg* found = CCheckDatabaseDlg::ShowFor(active ? *active : *child);
-                const QRect area = frame.geometry();
-                found->move(area.center() - found->rect().center() + QPoint(0, area.height() / 5));
-            });
+    // The modes act on the species of the file given: they start when its load has ended, and a
+    // load that failed ends the run (the user was told why by the load). A picture is taken
+    // after them, of whatever the window then shows.
+    StartModes modes;
+    modes.windows = parser.value(windows).toInt();
+    modes.filterOptions = parser.isSet(filterOptions);
+    modes.check = parser.isSet(check);
+    modes.select = parser.value(select).split(',', Qt::SkipEmptyParts);
+    modes.tab = parser.isSet(tab) ? parser.value(tab).toInt() : -1;
+    modes.temperature = parser.value(temperature);
+    modes.reaction = parser.value(reaction);
+    modes.dependence = parser.value(dependence);
+    QStringList named;
+    for (const QCommandLineOption* option :
+         {&check, &windows, &filterOptions, &select, &tab, &temperature, &reaction})
+        if (parser.isSet(*option)) named << "--" + option->names().first();
+    const QString picture = parser.value(screenshot);
+    const bool fileGiven = !files.isEmpty();
+    if (!named.isEmpty() || parser.isSet(screenshot)) {
+        CMainFrame& frame = *app.MainFrame();
+        // Without a window manager "maximized" means nothing: the window takes the screen.
+        if (parser.isSet(screenshot)) frame.setGeometry(frame.screen()->availableGeometry());
+        const auto takePicture = [&frame, picture](int status) {
+            frame.UpdateCommands();
+            WindowPicture(frame).save(picture);
+            QApplication::exit(status);
+        };
+        auto* watch = new CStartLoadWatch(frame, &application);
+        QObject::connect(watch, &CStartLoadWatch::Loaded, &application,
+                         [&frame, modes, picture, takePicture](CChildFrame* child) {
+                             RunStartModes(frame, *child, modes);
+                             // Once the layouts the modes caused have settled.
+                             if (!picture.isEmpty())
+                                 QTimer::singleShot(0, &frame, [takePicture] { takePicture(0); });
+                         });
         QObject::connect(watch, &CStartLoadWatch::Failed, &application,
-                         [modes](const QString& reason) {
+                         [named, picture, takePicture, fileGiven](const QString& reason) {
+                             // A picture of the viewer without a file is a picture all the same.
+                             if (named.isEmpty() && !picture.isEmpty()) {
+                                 takePicture(fileGiven ? 1 : 0);
+                                 return;
+                             }
                              std::fprintf(stderr, "morvane: %s: %s\n",
-                                          modes.join(", ").toLocal8Bit().constData(),
+                                          named.join(", ").toLocal8Bit().constData(),
                                           reason.toLocal8Bit().constData());
                              QApplication::exit(1);
                          });
-    }
-    if (parser.isSet(select) || parser.isSet(tab) || parser.isSet(reaction)) {
-        const QStringList names = parser.value(select).split(',', Qt::SkipEmptyParts);
-        const int index = parser.value(tab).toInt();
-        const QString marker = parser.value(temperature);
-        const QString equation = parser.value(reaction);
-        const QString plotted = parser.value(dependence);
-        QTimer::singleShot(1500, &application, [&app, names, index, marker, equation, plotted] {
-            CChildFrame* child = app.MainFrame()->ActiveChild();
-            if (!child) return;
-            CSpecieListView& list = child->SpeciesList();
-            for (int row = 0; row < list.Model().rowCount(); ++row)
-                if (names.contains(list.Model().index(row, 0).data().toString()))
-                    list.selectionModel()->select(
-                        list.Model().index(row, 0),
-                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            child->Tabs().setCurrentIndex(index);
-            if (!marker.isEmpty()) {
-                child->Document().ChangeSelectionMode(1);
-                child->Document().SetCurrentTemperature(marker.toDouble(), nullptr, true);
-            }
-            if (!equation.isEmpty()) {
-                AddToReaction(*child, equation.section('=', 0, 0), true);
-                AddToReaction(*child, equation.section('=', 1, 1), false);
-                CReactionView& view = child->Reactions();
-                const QList<QListWidgetItem*> found =
-                    view.DependenceList().findItems(plotted, Qt::MatchExactly);
-                if (!found.isEmpty()) view.DependenceList().setCurrentItem(found.first());
-                view.UpdateDependences();
-            }
-            app.MainFrame()->UpdateCommands();
-        });
-    }
-    if (parser.isSet(screenshot)) {
-        // Without a window manager "maximized" means nothing: the window takes the screen.
-        app.MainFrame()->setGeometry(app.MainFrame()->screen()->availableGeometry());
-        const QString path = parser.value(screenshot);
-        QTimer::singleShot(3000, &application, [&app, path] {
-            app.MainFrame()->UpdateCommands();
-            WindowPicture(*app.MainFrame()).save(path);
-            QApplication::quit();
-        });
+        if (!picture.isEmpty()) {
+            // Nobody answers a question in a picture run: it ends with the window as it is.
+            QTimer::singleShot(kPictureRunLimitMs, &application, [takePicture] {
+                std::fprintf(stderr, "morvane: --screenshot: the load did not end within %d s\n",
+                             kPictureRunLimitMs / 1000);
+                takePicture(1);
+            });
+        }
     }
     const int status = application.exec();
     app.ExitInstance();

@@ -268,6 +268,13 @@ TEST(ViewerStart, TheViewersModesEndWithTheirStatus) {
     EXPECT_EQ(run({"--screenshot", png, "--check", "--windows", "2", kFixture}, &err), 0)
         << err.toStdString();
     EXPECT_FALSE(QImage(png).isNull());
+    // The selection and the tab wait for the load too, and the picture for them.
+    const QString selected = home.filePath("selected.png");
+    EXPECT_EQ(run({"--screenshot", selected, "--select", "CH4,H2O", "--tab", "1", kFixture}, &err),
+              0)
+        << err.toStdString();
+    EXPECT_FALSE(QImage(selected).isNull());
+    EXPECT_EQ(run({"--screenshot", home.filePath("bare.png")}, &err), 0) << err.toStdString();
     EXPECT_EQ(run({"--screenshot", home.filePath("none.png"), "--check", "--filter-options"}, &err),
               1);
     EXPECT_TRUE(err.contains("morvane: --check, --filter-options: no database file was opened"))
