@@ -38,9 +38,10 @@ std::string Scalar(const std::string& latin1) {
     bool plain = !latin1.empty() &&
                  (std::isalpha(static_cast<unsigned char>(latin1[0])) || latin1[0] == '(') &&
                  latin1.back() != ' ' && !IsYamlWord(latin1);
+    // strchr finds the terminating zero too: a zero byte is no plain character.
     for (char c : latin1)
         plain = plain && (std::isalnum(static_cast<unsigned char>(c)) ||
-                          std::strchr("()+-_.*/ ,", c) != nullptr);
+                          (c != '\0' && std::strchr("()+-_.*/ ,", c) != nullptr));
     if (plain) return latin1;
     YAML::Emitter quoted;
     quoted << YAML::DoubleQuoted << Latin1Text::ToUtf8(latin1);

@@ -97,9 +97,14 @@ TEST(CanteraYaml, WritesNasa7WithRangesDataAndNote) {
 }
 
 TEST(CanteraYaml, TextsThatNeedQuotesAreQuoted) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"CH2(S)", "CH2(S)"}, {"true", "\"true\""}, {"1-C4H8", "\"1-C4H8\""},
-        {"*CH2", "\"*CH2\""}, {"A: B", "\"A: B\""}, {"caf\xE9", "\"caf\xC3\xA9\""},
+    const std::pair<std::string, const char*> cases[] = {
+        {"CH2(S)", "CH2(S)"},
+        {"true", "\"true\""},
+        {"1-C4H8", "\"1-C4H8\""},
+        {"*CH2", "\"*CH2\""},
+        {"A: B", "\"A: B\""},
+        {"caf\xE9", "\"caf\xC3\xA9\""},
+        {std::string("CH4 \0", 5), "\"CH4 \\x00\""},  // a zero byte written bare broke the file
     };
     for (const auto& [name, written] : cases) {
         // Records from a binary image may hold any bytes in their names.
