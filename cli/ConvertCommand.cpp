@@ -38,8 +38,12 @@ int RunConvert(int argc, char** argv) {
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
     std::ostringstream log;
     if (const int code = database.SaveToFile(out, format, &log); code != 0) {
-        // Species the format cannot hold are named, with their count, before the verdict.
-        if (code == DB_SPECIE_NOT_SAVED) std::cerr << log.str();
+        // Species the format cannot hold are named, with their count, before the verdict; the
+        // log's own copy of the verdict is left out.
+        const std::string verdict = CGenericFactory::GetErrorText(code);
+        std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
+        for (std::string line; std::getline(lines, line);)
+            if (line != verdict) std::cerr << line << '\n';
         std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
         return EXIT_FILE_ERROR;
     }

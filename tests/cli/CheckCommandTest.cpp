@@ -105,7 +105,6 @@ TEST_F(CliFiles, YamlConvertNamesWhatItRefusedAndFails) {
     EXPECT_EQ(convert.err,
               "Specie \"CH4   RRHO\" not written: its layout has no Cantera thermo model.\n"
               "1 specie was not written: Cantera YAML has no thermo model for them.\n"
-              "CSpeciesDBEx: Save of a specie failed\n"
               "morvane-cli: " +
                   yaml + ": CSpeciesDBEx: Save of a specie failed\n");
     const CliRun list = Cli("list " + yaml);
