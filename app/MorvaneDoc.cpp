@@ -194,6 +194,12 @@ void CMorvaneDoc::LoadThread(std::string path) {
     emit LoadThreadEnded();
 }
 
+std::string CMorvaneDoc::GetFolder() const {
+    if (m_path.empty()) return std::string();
+    std::error_code ignored;
+    return std::filesystem::absolute(m_path, ignored).parent_path().string();
+}
+
 void CMorvaneDoc::TrimLog(std::size_t limit) {
     std::string text = m_log.str();
     if (text.size() > limit) {
@@ -259,7 +265,7 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
             "incomplete. See log file for details.";
         m_log << text;
         ShowAndWait(text, IDocumentPrompter::ICON_WARNING);
-    } else if (!file.SmartLoadingMayHelp() || smart) {
+    } else if (!file.SmartLoadingMayHelp()) {
         // Smart loading reads the same bytes the same way again: a whole-file format, an empty
         // file, or a smart load that failed itself would only ask the same question once more.
         std::string text = "Cannot load " + path + ":\n" + CGenericFactory::GetErrorText(err);

@@ -128,6 +128,9 @@ public:
     /// earlier ones' last kEarlierLogLimit bytes.
     std::string GetLogText() const { return m_log.str(); }
     const std::string& GetPath() const { return m_path; }
+    /// @brief The folder of GetPath, where saves and pictures of the document start; empty
+    /// without a path.
+    std::string GetFolder() const;
     const std::string& GetTitle() const { return m_title; }
     const std::string& GetColourFilePath() const { return m_colourFile; }
     const std::string& GetTextCopyPath() const { return m_textCopy; }

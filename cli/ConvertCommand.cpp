@@ -44,7 +44,7 @@ int RunConvert(int argc, char** argv) {
         std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
         for (std::string line; std::getline(lines, line);)
             if (line != verdict) std::cerr << line << '\n';
-        std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code) << '\n';
+        std::cerr << "morvane-cli: " << out << ": " << verdict << '\n';
         return EXIT_FILE_ERROR;
     }
     return EXIT_OK;

@@ -17,12 +17,6 @@ namespace {
 
 const char kTextFormat[] = "text";
 
-void RegisterLoaderCodes() {
-    static std::once_flag once;
-    std::call_once(once,
-                   [] { CGenericFactory::RegisterError(DB_EMPTY_FILE, "The file is empty."); });
-}
-
 bool IsBlank(const std::string& bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -108,7 +102,6 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     m_detail.clear();
     // Nothing to read is said as such, not as a database of no species.
     if (IsBlank(*m_bytes)) {
-        RegisterLoaderCodes();
         m_format = kTextFormat;
         m_asText = true;
         database.Clear();

@@ -32,6 +32,7 @@ void RegisterDatabaseCodes() {
             {808, "CSpeciesDBEx: Save of a specie failed"},
             {809, "CSpeciesDBEx: Database size mismatch"},
             {810, "CSpeciesDBEx: Not all species declared in specie set were found in database"},
+            {DB_EMPTY_FILE, "The file is empty."},
         };
         for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
     });

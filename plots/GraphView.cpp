@@ -1,7 +1,6 @@
 #include "plots/GraphView.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -463,10 +462,8 @@ void CGraphView::ShowMenu(const QPoint& globalPos) {
 
 void CGraphView::SavePicture() {
     if (!m_chart || !m_dialogs) return;
-    const std::string& path = m_document.GetPath();
-    CPictureSaver::SaveAs(
-        *m_chart, *this, *m_dialogs,
-        path.empty() ? QString() : QFileInfo(QString::fromStdString(path)).absolutePath());
+    CPictureSaver::SaveAs(*m_chart, *this, *m_dialogs,
+                          QString::fromStdString(m_document.GetFolder()));
 }
 
 void CGraphView::ToggleMaximized() {

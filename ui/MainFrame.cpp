@@ -431,19 +431,22 @@ void CMainFrame::OnChildClosing(CChildFrame* child) {
     connect(document, &QObject::destroyed, this, [] { ProcessHeap::GiveBackFreed(); });
 }
 
-void CMainFrame::CloseWindowsOf(CMorvaneDoc* document) {
-    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-        auto* child = qobject_cast<CChildFrame*>(window->widget());
-        if (child && &child->Document() == document) window->close();
-    }
-}
-
-void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
+QList<QMdiSubWindow*> CMainFrame::WindowsOf(const CMorvaneDoc* document,
+                                            const CChildFrame* leaving) const {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdi->subWindowList()) {
         auto* child = qobject_cast<CChildFrame*>(window->widget());
         if (child && child != leaving && &child->Document() == document) windows << window;
     }
+    return windows;
+}
+
+void CMainFrame::CloseWindowsOf(CMorvaneDoc* document) {
+    for (QMdiSubWindow* window : WindowsOf(document)) window->close();
+}
+
+void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
+    const QList<QMdiSubWindow*> windows = WindowsOf(document, leaving);
     const QString title = QString::fromStdString(document->GetTitle());
     for (int i = 0; i < windows.size(); ++i)
         windows[i]->setWindowTitle(windows.size() == 1 ? title

@@ -73,6 +73,9 @@ private:
     void AddChild(CChildFrame* child);
     /// @brief A window closes: the document goes with its last window.
     void OnChildClosing(CChildFrame* child);
+    /// @brief The windows on @p document in the order of the window area, less @p leaving.
+    QList<QMdiSubWindow*> WindowsOf(const CMorvaneDoc* document,
+                                    const CChildFrame* leaving = nullptr) const;
     /// @brief Closes every window on @p document, and with the last of them the document.
     void CloseWindowsOf(CMorvaneDoc* document);
     /// @brief "name" for a document with one window, "name:1", "name:2", ... with several;

@@ -1,7 +1,6 @@
 #include "ui/SpecieListView.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -314,10 +313,8 @@ bool CSpecieListView::WriteNamesList(const QString& path) const {
 }
 
 void CSpecieListView::AskAndWriteNamesList() {
-    const std::string& source = m_document.GetPath();
-    const QString folder =
-        source.empty() ? QString() : QFileInfo(QString::fromStdString(source)).absolutePath();
-    const QString path = m_dialogs.SaveFilePath(this, "Names list", folder, QString());
+    const QString path = m_dialogs.SaveFilePath(
+        this, "Names list", QString::fromStdString(m_document.GetFolder()), QString());
     if (!path.isEmpty()) WriteNamesList(path);
 }
 

@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     parser.addPositionalArgument("file", "Database to open.");
     QCommandLineOption screenshot("screenshot",
-                                  "Save a picture of the window to FILE after a few seconds, "
-                                  "then quit; runs on its own beside a running viewer.",
+                                  "Save a picture of the window to FILE once the file has "
+                                  "loaded and the other options acted, then quit; runs on its "
+                                  "own beside a running viewer.",
                                   "FILE");
     parser.addOption(screenshot);
     QCommandLineOption select("select", "Select the species NAMES (comma-separated) once loaded.",
