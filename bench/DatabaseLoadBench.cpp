@@ -1,7 +1,6 @@
 // Loading a large generated database through the whole engine: as text in Normal log mode, and
 // as a binary image; plus the heap each loaded species keeps.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <memory>
 #include <sstream>
@@ -67,10 +66,10 @@ void BM_HeapPerSpecies(benchmark::State& state) {
     CGenericFactory::LogMode = LOG_DISABLE;
     for (auto _ : state) {
         MemoryInputStream in(ChemkinText());
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = ProcessHeap::InUseBytes();
         CSpeciesDBEx db;
         db.LoadFromTextStream(in, "/home/user/databases/bench.dat", nullptr);
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = ProcessHeap::InUseBytes();
         state.counters["bytes_per_species"] =
             static_cast<double>(after - before) / static_cast<double>(db.GetCount());
     }

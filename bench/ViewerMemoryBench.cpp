@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 
@@ -94,9 +95,14 @@ void BM_OpenReloadClose(benchmark::State& state) {
 
         QPointer<CMorvaneDoc> document = &child->Document();
         frame.findChild<QMdiArea*>()->closeAllSubWindows();
-        while (document) {
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
+        if (!QTest::qWaitFor(
+                [&] {
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return document.isNull();
+                },
+                10000)) {
+            state.SkipWithError("the closed document did not go");
+            break;
         }
         const Memory closed = Memory::Now();
 

@@ -185,10 +185,7 @@ TEST_F(Document, AFailureSmartLoadingCannotMendIsSaidOnceAndOpensNothing) {
 TEST_F(Document, AFileThatCannotBeReadIsSaidAndOpensNothing) {
     // A folder opens as a stream but reads as none.
     const std::string path = (m_dir / "files").string();
-    if (!m_doc->OnOpenDocument(path)) {
-        ASSERT_EQ(m_prompter.messages.size(), 1u);
-        return;
-    }
+    ASSERT_TRUE(m_doc->OnOpenDocument(path));
     QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
     ASSERT_TRUE(finished.wait(10000));
     ASSERT_EQ(m_prompter.messages.size(), 1u);
@@ -247,8 +244,7 @@ TEST_F(Document, ReloadsKeepTheLastLoadsLogWholeAndOnlyTheEndOfTheEarlierOnes) {
     ASSERT_GT(oneLoad, CMorvaneDoc::kEarlierLogLimit / 4);
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(m_doc->OnReload());
-        QSignalSpy finished(m_doc.get(), &CMorvaneDoc::LoadFinished);
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_TRUE(WaitLoaded());
     }
     const std::string log = m_doc->GetLogText();
     EXPECT_LE(log.size(), oneLoad + CMorvaneDoc::kEarlierLogLimit + sizeof CMorvaneDoc::kLogCut);
@@ -328,12 +324,8 @@ TEST_F(Document, AFailedLoadLeavesTheSideFilesOfTheLastGoodOne) {
     const std::string textCopy = m_doc->GetTextCopyPath();
     EXPECT_TRUE(m_doc->SetSpeciesColour(m_doc->GetDatabase().GetEntry(1), 0x123456));
     m_doc->OnCloseDocument();
-    const auto bytes = [](const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string colours = bytes(colourFile);
-    const std::string copy = bytes(textCopy);
+    const std::string colours = ReadBytes(colourFile);
+    const std::string copy = ReadBytes(textCopy);
     ASSERT_FALSE(colours.empty());
     ASSERT_NE(copy.find("B "), std::string::npos);
 
@@ -356,10 +348,11 @@ TEST_F(Document, AFailedLoadLeavesTheSideFilesOfTheLastGoodOne) {
         EXPECT_TRUE(m_doc->LoadFailed()) << c.what;
         EXPECT_TRUE(m_doc->GetColourFilePath().empty()) << c.what;
         m_doc->OnCloseDocument();
-        EXPECT_EQ(bytes(colourFile), colours) << c.what;
-        EXPECT_EQ(bytes(textCopy), copy) << c.what;
+        EXPECT_EQ(ReadBytes(colourFile), colours) << c.what;
+        EXPECT_EQ(ReadBytes(textCopy), copy) << c.what;
     }
-    EXPECT_EQ(fs::directory_iterator(m_dir / "Colors")->path(), colourFile);
+    EXPECT_EQ(FileNames(m_dir / "Colors"),
+              std::vector<std::string>{fs::path(colourFile).filename().string()});
 
     // Good again: the colours come back.
     Write("mech.dat", good);

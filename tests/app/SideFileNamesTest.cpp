@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include "TestSpecies.h"
 #include "app/SideFileNames.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +39,8 @@ TEST(SideFileNames, NamesHoldTheBaseNameAndTheHashOfTheAbsolutePath) {
 }
 
 TEST(SideFileNames, ARelativePathOrALinkNamesTheSameFile) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("morvane-sidefiles-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const ScratchDir scratch("sidefiles");
+    const fs::path& dir = scratch.Path();
     fs::create_directories(dir / "real");
     std::ofstream((dir / "real" / "therm.dat").string()) << "x";
     fs::create_directory_symlink(dir / "real", dir / "link");
@@ -53,5 +51,4 @@ TEST(SideFileNames, ARelativePathOrALinkNamesTheSameFile) {
     EXPECT_EQ(SideFileNames::Stem("real/therm.dat"), stem);
     fs::current_path(before);
     EXPECT_NE(SideFileNames::Stem((dir / "therm.dat").string()), stem);
-    fs::remove_all(dir);
 }

@@ -12,6 +12,7 @@
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinSpecie.h"
 #include "species/NumberText.h"
+#include "tests/app/TestSpecies.h"
 
 TEST(Cli, ExitStatusesFollowTheUnixManner) {
     struct Case {
@@ -43,11 +44,9 @@ TEST(Cli, ExitStatusesFollowTheUnixManner) {
 }
 
 TEST(Cli, AnEmptyFileIsAnErrorOfItsOwn) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("morvane-cli-empty-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const ScratchDir dir("cli-empty");
     for (const char* bytes : {"", "\n \n"}) {
-        const std::string path = (dir / "empty.dat").string();
+        const std::string path = dir.File("empty.dat");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         for (const std::string command : {"info ", "list "}) {
             const CliRun run = Cli(command + path);
@@ -55,7 +54,6 @@ TEST(Cli, AnEmptyFileIsAnErrorOfItsOwn) {
             EXPECT_EQ(run.err, "morvane-cli: " + path + ": The file is empty.\n") << command;
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Cli, VersionComesFromTheProject) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +22,14 @@
 #include "ui/SpecieListView.h"
 
 // The widget tests' own database opened through the real main window, as a person would.
+// The captions of the document windows, in the order of the window area.
+inline QStringList WindowTitles(CMainFrame& frame) {
+    QStringList titles;
+    for (QMdiSubWindow* window : frame.findChild<QMdiArea*>()->subWindowList())
+        titles << window->windowTitle();
+    return titles;
+}
+
 class FixtureFrameTest : public ::testing::Test {
 protected:
     static constexpr int kSpecies = 12;

@@ -16,13 +16,13 @@
 
 #include "FixtureFrameTest.h"
 #include "app/SideFileNames.h"
+#include "tests/app/TestSpecies.h"
 #include "ui/ColourValue.h"
 
 namespace {
 
 std::string Bytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadBytes(path.toStdString());
 }
 
 void WriteBytes(const QString& path, const std::string& bytes) {

@@ -276,7 +276,7 @@ TEST_F(Plots, ChartWindowMovesWithTheMainWindow) {
                              << expected.x() << "," << expected.y();
     };
     // Where the user put it, away from the plot column it was placed over.
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.move(window.pos() + QPoint(-120, 35));
     const QPoint placed = window.pos();
     m_frame->move(m_frame->pos() + QPoint(60, 25));

@@ -35,13 +35,6 @@ const char kText[] = "Text files (*.dat *.txt *.thdb)";
 const char kBinary[] = "Binary files (*.bin)";
 const char kChemkin[] = "Chemkin input files (*.inp)";
 
-QStringList TitlesIn(CMainFrame& frame) {
-    QStringList titles;
-    for (QMdiSubWindow* w : frame.findChild<QMdiArea*>()->subWindowList())
-        titles << w->windowTitle();
-    return titles;
-}
-
 // The first byte of a binary image, as the loader recognises it.
 bool IsBinaryImage(const QString& path) {
     CSpeciesDBEx database;
@@ -60,7 +53,7 @@ void OnNextModal(std::function<void(QWidget&)> act) {
 
 class SaveAs : public FixtureFrameTest {
 protected:
-    QStringList Titles() { return TitlesIn(*m_frame); }
+    QStringList Titles() { return WindowTitles(*m_frame); }
     CMorvaneDoc& Document() { return m_child->Document(); }
     // Save as with the dialog's answer: a name in the test folder and a file type.
     void SaveAsName(const QString& name, const QString& filter) {
@@ -274,7 +267,7 @@ TEST_F(RealSaveDialog, BinaryTypeAndANameWithoutExtensionWriteABinFile) {
         ASSERT_TRUE(loaded.wait(10000));
     }
     EXPECT_TRUE(IsBinaryImage(target));
-    EXPECT_EQ(TitlesIn(*m_frame), QStringList({"saved_bin.bin"}));
+    EXPECT_EQ(WindowTitles(*m_frame), QStringList({"saved_bin.bin"}));
     EXPECT_EQ(document.GetDatabase().GetCount(), 12);
 }
 

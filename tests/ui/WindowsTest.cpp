@@ -37,11 +37,7 @@ protected:
     void BeforeFrame() override { ASSERT_TRUE(LoadChartLibrary()); }
 
     QMdiArea& Area() { return *m_frame->findChild<QMdiArea*>(); }
-    QStringList Titles() {
-        QStringList titles;
-        for (QMdiSubWindow* w : Area().subWindowList()) titles << w->windowTitle();
-        return titles;
-    }
+    QStringList Titles() { return WindowTitles(*m_frame); }
     CChildFrame* OpenSecond() {
         m_frame->Action("newWindow").trigger();
         CChildFrame* second = m_frame->ActiveChild();
