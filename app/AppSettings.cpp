@@ -30,6 +30,7 @@ void AppSettings::Read() {
         settings.value("ColorsDir", DataFolder() + "/Colors").toString().toStdString();
     document.dataDir = DataFolder().toStdString();
     document.maxPlotSpecies = std::max(1, settings.value("MaxPlotSpecies", 200).toInt());
+    document.textCopiesLimitMiB = std::max(0, settings.value("TextCopiesLimitMB", 64).toInt());
     g_pluginsDir = settings.value("PluginsDir", DataFolder() + "/Plugins").toString();
     CMorvaneDoc::SetSettings(document);
 }
@@ -44,4 +45,5 @@ void AppSettings::Write() {
     settings.setValue("PluginsDir", g_pluginsDir);
     settings.setValue("ColorsDir", QString::fromStdString(document.colorsDir));
     settings.setValue("MaxPlotSpecies", document.maxPlotSpecies);
+    settings.setValue("TextCopiesLimitMB", document.textCopiesLimitMiB);
 }

@@ -16,4 +16,7 @@ struct DocumentSettings {
     std::string dataDir;
     /// The most selected species each plot draws; the values view always shows them all.
     int maxPlotSpecies = 200;
+    /// How much room the THERMO copies in dataDir may take together, in MiB; the least recently
+    /// written go when a new copy would pass it.
+    int textCopiesLimitMiB = 64;
 };

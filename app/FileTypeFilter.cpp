@@ -80,3 +80,33 @@ int FileTypeFilter::IndexFor(const std::string& path, const std::vector<std::str
             if (Lower(PatternSuffix(pattern)) == extension) return static_cast<int>(i);
     return -1;
 }
+
+std::string FileTypeFilter::ForType(const std::string& path,
+                                    const std::vector<std::string>& filters, int chosen) {
+    if (chosen < 0 || chosen >= static_cast<int>(filters.size())) return path;
+    const int named = IndexFor(path, filters);
+    const std::string suffix = Suffix(filters[chosen]);
+    if (named < 0 || named == chosen || suffix.empty()) return path;
+    return path.substr(0, path.size() - Extension(FileName(path)).size()) + suffix;
+}
+
+bool FileTypeFilter::IsPlainType(const std::string& filter) {
+    const std::size_t open = filter.find(" (");
+    if (open == 0 || open == std::string::npos || filter.back() != ')' ||
+        filter.find_first_of("()", open + 2) != filter.size() - 1)
+        return false;
+    for (std::size_t i = 0; i < open; ++i) {
+        const unsigned char c = static_cast<unsigned char>(filter[i]);
+        if (c < ' ' || c == 0x7F || c == '(' || c == ')' || c == ';') return false;
+    }
+    const std::vector<std::string> patterns = Patterns(filter.substr(open + 1));
+    if (patterns.empty()) return false;
+    for (const std::string& pattern : patterns) {
+        const std::string suffix = PatternSuffix(pattern);
+        if (suffix.empty() || suffix.size() > 16 ||
+            !std::all_of(suffix.begin(), suffix.end(),
+                         [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+            return false;
+    }
+    return true;
+}

@@ -26,4 +26,12 @@ public:
     /// @brief The index of the first of @p filters with a pattern that names the extension of
     /// @p path (letter case ignored), or -1.
     static int IndexFor(const std::string& path, const std::vector<std::string>& filters);
+    /// @brief @p path with the extension of filters[@p chosen] in place of its own when its own
+    /// names another of @p filters: the name then says the type it will be saved in. Any other
+    /// path stays as it is.
+    /// @brief True for "Name (*.a *.b)": a name of printable characters without brackets or
+    /// ';', and one or more patterns of plain extensions (letters, digits, '_').
+    static bool IsPlainType(const std::string& filter);
+    static std::string ForType(const std::string& path, const std::vector<std::string>& filters,
+                               int chosen);
 };

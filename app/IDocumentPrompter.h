@@ -30,9 +30,11 @@ public:
     virtual LoadErrorAnswer AskLoadError(const std::string& text) = 0;
     /// @brief A box with an OK button.
     virtual void ShowMessage(const std::string& text, const std::string& caption, Icon icon) = 0;
-    /// @brief The save dialog, proposing @p request's path (the document's file); false when
-    /// cancelled.
+    /// @brief The save dialog, proposing @p request's path (the document's file) and file type
+    /// (the format the document was read in); false when cancelled.
     virtual bool AskSaveTarget(SaveRequest& request) = 0;
+    /// @brief A Yes/No question; true for Yes.
+    virtual bool Confirm(const std::string& text, const std::string& caption) = 0;
     /// @brief Closes the question box now shown, if any: its load was given up.
     virtual void CancelQuestion() {}
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/PluginManager.h"
+#include "app/SaveLoss.h"
 #include "app/SideFileNames.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
@@ -255,6 +256,7 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
     };
     const int err = file.Load(m_database, options);
     m_loadedAsText = file.LoadedAsText() ? 1 : 0;
+    m_loadedFormat = file.FormatName();
 
     if (err == 0) {
         m_log << kSeparator << "Loading is complete\n"
@@ -335,6 +337,10 @@ void CMorvaneDoc::PrepareSideFiles() {
         std::filesystem::create_directories(settings.dataDir, ignored);
         m_textCopy = SideFileNames::TextCopy(settings.dataDir, m_path);
         m_database.SaveToFile(m_textCopy, FORMAT_THERMO_TEXT, nullptr);
+        // One copy per file ever loaded would fill the folder over the months.
+        SideFileNames::PruneTextCopies(settings.dataDir, m_textCopy,
+                                       static_cast<std::uintmax_t>(settings.textCopiesLimitMiB)
+                                           << 20);
     }
 }
 
@@ -379,6 +385,11 @@ bool CMorvaneDoc::OnSaveDatabase(const std::vector<int>& filteredOrdinals) {
     if (IsLoading()) return false;
     SaveRequest request;
     request.path = m_path;
+    // The format the document was read in, so that a save as proposed keeps what it holds.
+    request.fileType = m_loadedFormat == DatabaseFileLoader::kBinaryImage ? SaveRequest::TYPE_BINARY
+                       : m_loadedFormat == DatabaseFileLoader::kCanteraYaml
+                           ? SaveRequest::TYPE_YAML
+                           : SaveRequest::TYPE_TEXT;
     if (!m_prompter.AskSaveTarget(request)) return false;
     return SaveDatabase(request, filteredOrdinals);
 }
@@ -406,18 +417,31 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
                 part.AddCopy(m_database.GetEntry(ordinal));
         toSave = &part;
     }
+    SaveLoss::Save save;
+    save.target = request.path;
+    save.format = format;
+    save.saved = toSave->GetCount();
+    save.total = m_database.GetCount();
+    save.source = m_database.GetSource();
+    save.sourceFormat = m_loadedFormat;
+    if (const std::string loss = SaveLoss::Describe(save);
+        !loss.empty() && !m_prompter.Confirm(loss, "Save database"))
+        return false;
     // A save that failed is said so, and the document keeps what it shows: reopening a file that
     // was not written would empty it.
     std::ostringstream log;
     const int code = toSave->SaveToFile(request.path, format, &log);
+    const int reason = errno;
     if (code == DB_SPECIE_NOT_SAVED) {
         m_prompter.ShowMessage(log.str() + "The other species were saved in " + request.path + ".",
                                "Save database", IDocumentPrompter::ICON_WARNING);
         return false;
     }
     if (code != 0) {
+        // The system's reason (a folder without write permission, a full disk) tells the user
+        // what to change; the engine's code alone does not.
         m_prompter.ShowMessage(
-            "Cannot save " + request.path + ":\n" + CGenericFactory::GetErrorText(code),
+            "Cannot save " + request.path + ": " + CSpeciesDBEx::SaveErrorText(code, reason) + ".",
             "Save database", IDocumentPrompter::ICON_ERROR);
         return false;
     }

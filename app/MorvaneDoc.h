@@ -135,6 +135,9 @@ public:
     const std::string& GetColourFilePath() const { return m_colourFile; }
     const std::string& GetTextCopyPath() const { return m_textCopy; }
     bool IsLoadedAsText() const { return m_loadedAsText != 0; }
+    /// @brief The name of the format the last load read the file in ("binary image", "Cantera
+    /// YAML", "text"); empty before the first load.
+    const std::string& GetLoadedFormat() const { return m_loadedFormat; }
     bool GetShowLog() const { return m_showLog != 0; }
     /// @brief The settings of this document's export dialog.
     ExportSettings& GetExportSettings() { return m_exportSettings; }
@@ -186,6 +189,7 @@ private:
     std::string m_colourFile;
     std::string m_textCopy;
     int m_loadedAsText = 0;
+    std::string m_loadedFormat;
     int m_loadFailed = 0;
     std::ostringstream m_log;
     double m_temperature = 298.15;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/FileTypeFilter.h"
 #include "app/PluginScanner.h"
 #include "engine/PluginExports.h"
 
@@ -166,6 +167,16 @@ bool PluginManager::Load(const Candidate& candidate) {
     } catch (...) {
         return Reject(path, "\"plgID\" threw an exception", handle);
     }
+    std::string fileTypes;
+    if (void* types = ::dlsym(handle, kPluginFileTypesExport)) {
+        try {
+            fileTypes = reinterpret_cast<DescribeFunction>(types)();
+        } catch (...) {
+            return Reject(path, "\"plgFileTypes\" threw an exception", handle);
+        }
+        // It goes into the Open dialog's list as it stands: only a name and plain extensions.
+        if (!FileTypeFilter::IsPlainType(fileTypes)) fileTypes.clear();
+    }
     // Two copies of one plug-in (a user's and an installed one) would tie on every block.
     for (const LoadedPlugin& plugin : m_loaded)
         if (plugin.description == description)
@@ -182,6 +193,7 @@ bool PluginManager::Load(const Candidate& candidate) {
     LoadedPlugin plugin;
     plugin.path = path;
     plugin.description = description;
+    plugin.fileTypes = fileTypes;
     plugin.message = "Plugin loaded: " + description + ". Source: " + source;
     plugin.handle = handle;
     plugin.describe = describe;

@@ -15,6 +15,9 @@ struct LoadedPlugin {
     std::string path;
     /// @brief The text its "plgID" returned.
     std::string description;
+    /// @brief The file type its optional "plgFileTypes" returned, "Name (*.ext)"; empty without
+    /// one or when what it returned is no such file type.
+    std::string fileTypes;
     /// @brief "Plugin loaded: DESCRIPTION. Source: PATH", PATH relative to the folder scanned.
     std::string message;
     void* handle = nullptr;

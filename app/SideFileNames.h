@@ -31,4 +31,12 @@ public:
                                         const std::string& databasePath);
     /// @brief The THERMO copy of a text-loaded database in @p dataDir.
     static std::string TextCopy(const std::string& dataDir, const std::string& databasePath);
+    /// @brief True for a name TextCopy makes: anything, '-', 8 lower-case hex digits, ".thdb".
+    static bool IsTextCopyName(const std::string& fileName);
+    /// @brief Keeps the THERMO copies in @p dataDir within @p limitBytes together by removing the
+    /// least recently written ones; @p keep (the copy just written) stays whatever its size.
+    /// Files of other names are never touched.
+    /// @return the number of copies removed.
+    static int PruneTextCopies(const std::string& dataDir, const std::string& keep,
+                               std::uintmax_t limitBytes);
 };

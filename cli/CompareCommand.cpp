@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -41,7 +42,8 @@ int RunCompare(int argc, char** argv) {
     if (!std::cout.flush()) return EXIT_FILE_ERROR;
     if (command.Args().Has("--save")) {
         if (const int code = comparison.SaveDifference(out); code != 0) {
-            std::cerr << "morvane-cli: " << out << ": " << CGenericFactory::GetErrorText(code)
+            const int reason = errno;
+            std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, reason)
                       << '\n';
             return EXIT_FILE_ERROR;
         }

@@ -15,8 +15,6 @@
 
 namespace {
 
-const char kTextFormat[] = "text";
-
 bool IsBlank(const std::string& bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -44,7 +42,8 @@ int LoadCanteraYaml(const std::shared_ptr<const std::string>& bytes, const std::
 struct FormatTable {
     std::mutex mutex;
     std::vector<DatabaseFileLoader::WholeFileFormat> formats{
-        {"binary image", IsImage, LoadImage}, {"Cantera YAML", IsCanteraYaml, LoadCanteraYaml}};
+        {DatabaseFileLoader::kBinaryImage, IsImage, LoadImage},
+        {DatabaseFileLoader::kCanteraYaml, IsCanteraYaml, LoadCanteraYaml}};
 };
 
 FormatTable& Formats() {
@@ -102,7 +101,7 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     m_detail.clear();
     // Nothing to read is said as such, not as a database of no species.
     if (IsBlank(*m_bytes)) {
-        m_format = kTextFormat;
+        m_format = DatabaseFileLoader::kText;
         m_asText = true;
         database.Clear();
         return CGenericFactory::ReportError(DB_EMPTY_FILE, options.log);
@@ -119,7 +118,7 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
     if (options.beforeText) options.beforeText();
 
     m_asText = true;
-    m_format = kTextFormat;
+    m_format = DatabaseFileLoader::kText;
     MemoryInputStream in(m_bytes);
     CGenericFactory::SkipUnrecognisedLines = options.smart;
     const int code = database.LoadFromTextStream(in, m_source, options.log);

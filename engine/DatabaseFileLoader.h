@@ -41,6 +41,11 @@ public:
             load;
     };
 
+    /// @brief The names (FormatName) of the built-in formats.
+    static constexpr char kBinaryImage[] = "binary image";
+    static constexpr char kCanteraYaml[] = "Cantera YAML";
+    static constexpr char kText[] = "text";
+
     /// @brief Adds a whole-file format, tried after those added before it.
     static void AddWholeFileFormat(WholeFileFormat format);
 

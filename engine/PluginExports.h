@@ -28,6 +28,10 @@ MORVANE_PLUGIN_EXPORT CGenericFactory* plgCreate(std::istream& in, int* error, s
 MORVANE_PLUGIN_EXPORT CGenericFactory* plgLoad(std::istream& in, std::ostream* log);
 /// @brief The class description for log lines and the plug-in list; lives as long as the library.
 MORVANE_PLUGIN_EXPORT const std::string& plgID();
+/// @brief Optional: the file type of the plug-in's databases for the viewer's Open dialog, as a
+/// description and extension patterns, "Burcat's database (*.thr)"; lives as long as the library.
+/// A plug-in without it is loaded all the same.
+MORVANE_PLUGIN_EXPORT const std::string& plgFileTypes();
 
 #if defined(__clang__)
 #pragma clang diagnostic pop
@@ -35,3 +39,5 @@ MORVANE_PLUGIN_EXPORT const std::string& plgID();
 
 /// @brief The export names, in the order the loader looks them up.
 inline constexpr const char* kPluginExports[] = {"plgEstimate", "plgCreate", "plgLoad", "plgID"};
+/// @brief The optional export of the Open dialog's file type.
+inline constexpr const char kPluginFileTypesExport[] = "plgFileTypes";

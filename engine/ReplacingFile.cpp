@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A name beside the target that no other writer uses.
+// A name beside the target that no other writer uses; empty, with errno set, when none can be
+// made. Only a name taken by someone else is worth another try.
 std::string CreateTemporaryBeside(const std::string& target) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -20,6 +22,7 @@ std::string CreateTemporaryBeside(const std::string& target) {
             std::fclose(f);
             return name;
         }
+        if (errno != EEXIST) break;
     }
     return std::string();
 }
@@ -42,10 +45,14 @@ std::string ReplacingFile::FollowLinks(const std::string& path) {
 
 ReplacingFile::ReplacingFile(const std::string& path) : m_target(FollowLinks(path)) {
     m_temporary = CreateTemporaryBeside(m_target);
-    if (m_temporary.empty()) return;
+    if (m_temporary.empty()) {
+        m_error = errno;
+        return;
+    }
     // Opened before its mode is set: a read-only file being replaced gives a read-only temporary.
     m_out.open(m_temporary, std::ios::binary | std::ios::trunc);
     if (!m_out.is_open()) {
+        m_error = errno ? errno : EIO;
         Discard();
         return;
     }
@@ -73,14 +80,18 @@ void ReplacingFile::Discard() {
 
 bool ReplacingFile::Commit() {
     if (!m_out.is_open()) return false;
+    // The write that failed (a full disk, mostly found out as the buffer is flushed here) left
+    // its reason in errno.
     m_out.close();
     if (m_out.fail()) {
+        m_error = errno ? errno : EIO;
         Discard();
         return false;
     }
     std::error_code error;
     fs::rename(m_temporary, m_target, error);
     if (error) {
+        m_error = error.value();
         Discard();
         return false;
     }

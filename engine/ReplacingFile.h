@@ -21,6 +21,9 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     bool IsOpen() const { return m_out.is_open(); }
+    /// @brief The system's error number of the step that failed (creating, writing, closing or
+    /// renaming), for telling the user why; 0 while nothing failed.
+    int Error() const { return m_error; }
     /// @brief The stream to write, in binary mode.
     std::ostream& Stream() { return m_out; }
     /// @brief The file that Commit replaces: the path given, its links followed.
@@ -40,4 +43,5 @@ private:
     std::string m_target;
     std::string m_temporary;
     std::ofstream m_out;
+    int m_error = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/SpeciesDBEx.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -335,13 +337,24 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
     return 0;
 }
 
+std::string CSpeciesDBEx::SaveErrorText(int code, int reason) {
+    return code == DB_STREAM_ERROR && reason != 0 ? std::string(std::strerror(reason))
+                                                  : CGenericFactory::GetErrorText(code);
+}
+
 // Through a temporary file that replaces the previous one only when the writing succeeded (808
 // still replaces it).
 int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostream* log) {
     if (fileName.empty() || format < FORMAT_BINARY_IMAGE || format > FORMAT_CANTERA_YAML)
         return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
     ReplacingFile file(fileName);
-    if (!file.IsOpen()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    // Callers tell the user why from errno, as after a failed read; the report must not lose it.
+    const auto failed = [log](int reason) {
+        const int code = CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+        errno = reason;
+        return code;
+    };
+    if (!file.IsOpen()) return failed(file.Error());
     int code;
     try {
         code = SaveToStream(file.Stream(), format, log);
@@ -350,6 +363,6 @@ int CSpeciesDBEx::SaveToFile(const std::string& fileName, int format, std::ostre
     }
     // Species left out of a text file do not stop the others from being saved.
     if (code != 0 && code != DB_SPECIE_NOT_SAVED) return code;
-    if (!file.Commit()) return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    if (!file.Commit()) return failed(file.Error());
     return code;
 }

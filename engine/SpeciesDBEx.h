@@ -40,8 +40,13 @@ public:
     virtual int LoadFromText(const std::string& fileName, std::ostream* log);
     virtual int LoadFromImage(const std::string& fileName, std::ostream* log);
     /// @brief Writes the database as a binary image, THERMO text, Chemkin input or Cantera YAML.
-    /// @return 0; 808 when species the format cannot hold were left out (the others written).
+    /// @return 0; 808 when species the format cannot hold were left out (the others written);
+    /// DB_STREAM_ERROR, with errno set by the system, when the file could not be written.
     virtual int SaveToFile(const std::string& fileName, int format, std::ostream* log);
+    /// @brief What to tell the user of a SaveToFile that returned @p code: the system's reason
+    /// (@p reason, errno as the call left it) when the file could not be written, else the
+    /// code's own text.
+    static std::string SaveErrorText(int code, int reason);
     virtual int GetCount() const;
     /// @brief Ordinal of the first entry with that identifier, or -1.
     virtual int GetOrdinal(const CSpecie* identifier) const;

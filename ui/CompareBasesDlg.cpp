@@ -1,5 +1,7 @@
 #include "ui/CompareBasesDlg.h"
 
+#include <cerrno>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -76,9 +78,12 @@ bool CCompareBasesDlg::SaveCompare() {
     if (path.isEmpty()) return false;
     // A difference that cannot be written is said so, rather than lost without a word.
     if (const int code = m_comparison.SaveDifference(path.toStdString())) {
-        m_dialogs.Message(this, "Compare databases",
-                          QString::fromStdString(CGenericFactory::GetErrorText(code)),
-                          IUserDialogs::Warning);
+        const int reason = errno;
+        m_dialogs.Message(
+            this, "Compare databases",
+            QString("Cannot save %1: %2.")
+                .arg(path, QString::fromStdString(CSpeciesDBEx::SaveErrorText(code, reason))),
+            IUserDialogs::Warning);
         return false;
     }
     return true;

@@ -15,6 +15,10 @@ public:
     void Remember(const QString& text);
 
 protected:
+    /// @brief Enter typed into the box: the box has the focus (its edit is a focus proxy of it)
+    /// and hands keys to the edit directly, past the edit's event filters.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// @brief Enter sent to the edit itself (an input method, a test).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

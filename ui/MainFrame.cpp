@@ -20,7 +20,9 @@
 #include <algorithm>
 
 #include "BuildConfig.h"
+#include "app/FileTypeFilter.h"
 #include "app/MorvaneDoc.h"
+#include "app/PluginManager.h"
 #include "app/ProcessHeap.h"
 #include "curvex/IGrapher.h"
 #include "plots/GraphView.h"
@@ -41,8 +43,7 @@
 
 namespace {
 
-const char kOpenFilter[] =
-    "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml);;All files (*)";
+const char kDatabasePatterns[] = "*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml";
 
 // The desktop theme's icon of that standard name; the program's own where the theme has none.
 QIcon ThemeIcon(const QString& name) {
@@ -362,15 +363,22 @@ bool CMainFrame::OpenFile(const QString& path) {
     // A save that reopens the document under another name renames its windows at once.
     connect(document, &CMorvaneDoc::PathChanged, this,
             [this, document] { UpdateTitles(document); });
-    // A load that failed (the user was told why) leaves nothing to show, so its windows go.
+    // A load that failed (the user was told why) leaves nothing to show, so its windows go; only
+    // a file that loaded earns a place among the recent files.
     connect(document, &CMorvaneDoc::LoadFinished, this, [this, document] {
-        if (document->LoadFailed()) CloseWindowsOf(document);
+        const QString loaded =
+            QFileInfo(QString::fromStdString(document->GetPath())).absoluteFilePath();
+        if (document->LoadFailed()) {
+            ForgetRecent(loaded);
+            CloseWindowsOf(document);
+        } else {
+            AddRecent(loaded);
+        }
     });
     // What a load used for a while (the file's text, the previous load's views) goes back to the
     // system, so that reload after reload the resident set stays where it was.
     connect(document, &CMorvaneDoc::LoadFinished, this, [] { ProcessHeap::GiveBackFreed(); });
     AddChild(child);
-    AddRecent(QFileInfo(path).absoluteFilePath());
     UpdateCommands();
     return true;
 }
@@ -502,19 +510,48 @@ void CMainFrame::AddRecent(const QString& path) {
     UpdateRecentMenu();
 }
 
+void CMainFrame::ForgetRecent(const QString& path) {
+    if (m_recent.removeAll(path) == 0) return;
+    QSettings().setValue("Recent File List/Files", m_recent);
+    UpdateRecentMenu();
+}
+
 void CMainFrame::UpdateRecentMenu() {
     m_recentMenu->clear();
     for (int i = 0; i < m_recent.size(); ++i) {
         const QString path = m_recent[i];
         QAction* action = m_recentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(path));
         action->setStatusTip("Open this document");
-        connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
+        // A file that can no longer be opened leaves the list, as one whose load fails does.
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (!OpenFile(path)) ForgetRecent(path);
+        });
     }
     m_recentMenu->setEnabled(!m_recent.isEmpty());
 }
 
+QString CMainFrame::OpenFilter() {
+    // The layouts that loaded plug-ins read are databases too, and are listed under their own
+    // names as well.
+    QStringList patterns = QString(kDatabasePatterns).split(' ');
+    QStringList types;
+    for (const LoadedPlugin& plugin : PluginManager::Application().Loaded()) {
+        if (plugin.fileTypes.empty()) continue;
+        types << QString::fromStdString(plugin.fileTypes);
+        // Both cases: the desktop's own file dialog, where there is one, matches them as
+        // written, and Burcat's file is BURCAT.THR.
+        for (const std::string& pattern : FileTypeFilter::Patterns(plugin.fileTypes))
+            for (const QString& added : {QString::fromStdString(pattern).toLower(),
+                                         QString::fromStdString(pattern).toUpper()})
+                if (!patterns.contains(added)) patterns << added;
+    }
+    return (QStringList("Databases (" + patterns.join(' ') + ")") + types +
+            QStringList("All files (*)"))
+        .join(";;");
+}
+
 void CMainFrame::OnOpen() {
-    for (const QString& path : m_dialogs.OpenFileNames(this, "Open", kOpenFilter)) OpenFile(path);
+    for (const QString& path : m_dialogs.OpenFileNames(this, "Open", OpenFilter())) OpenFile(path);
 }
 
 void CMainFrame::OnFind(const QString& text) {

@@ -34,6 +34,9 @@ public:
     /// @brief Another window on the active document (New Window); null without one.
     CChildFrame* NewWindow();
     QStringList RecentFiles() const { return m_recent; }
+    /// @brief The file types of the Open dialog: the databases the program and its loaded
+    /// plug-ins read, each plug-in's type, and all files.
+    static QString OpenFilter();
     /// @brief Brings the window to the front, restoring it when minimised.
     void BringToFront();
     /// @brief Enables commands and fills the status panes from the active window.
@@ -63,6 +66,7 @@ private:
     void CreateStatusBar();
     void UpdateRecentMenu();
     void AddRecent(const QString& path);
+    void ForgetRecent(const QString& path);
     void OnOpen();
     void OnFind(const QString& text);
     void OnSettings();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 UiPrompter::UiPrompter(IUserDialogs& dialogs, QWidget* window)
@@ -54,7 +55,7 @@ void UiPrompter::ShowMessage(const std::string& text, const std::string& caption
 
 QStringList UiPrompter::DatabaseFilters() {
     return {"Text files (*.dat *.txt *.thdb)", "Binary files (*.bin)",
-            "Chemkin input files (*.inp)", "Cantera YAML (*.yaml)"};
+            "Chemkin input files (*.inp)", "Cantera YAML (*.yaml *.yml)"};
 }
 
 bool UiPrompter::AskSaveTarget(SaveRequest& request) {
@@ -63,19 +64,29 @@ bool UiPrompter::AskSaveTarget(SaveRequest& request) {
     const QStringList filters = DatabaseFilters();
     std::vector<std::string> names;
     for (const QString& filter : filters) names.push_back(filter.toStdString());
-    const int shown = std::max(0, FileTypeFilter::IndexFor(request.path, names));
+    const int* preset = std::find(std::begin(kTypes), std::end(kTypes), request.fileType);
+    const int shown = preset == std::end(kTypes) ? 0 : static_cast<int>(preset - kTypes);
+    // Accepting what is proposed must save in the type shown: thermo.inp read as thermo text is
+    // proposed as thermo.dat, not as a names-only Chemkin input file over itself.
+    const std::string proposed = FileTypeFilter::ForType(request.path, names, shown);
     QString filter = filters[shown];
     int range = 0;
-    const QString path = m_dialogs.SaveDatabaseFile(m_window, QString::fromStdString(request.path),
+    const QString path = m_dialogs.SaveDatabaseFile(m_window, QString::fromStdString(proposed),
                                                     filters, &filter, &range);
     if (path.isEmpty()) return false;
-    const int type = std::max(0, static_cast<int>(filters.indexOf(filter)));
+    const int typed = FileTypeFilter::IndexFor(path.toStdString(), names);
+    const int type = typed >= 0 ? typed : std::max(0, static_cast<int>(filters.indexOf(filter)));
     request.path = IUserDialogs::WithTypeSuffix(path, filters[type]).toStdString();
     request.fileType = kTypes[type];
     request.range = range == 1   ? SaveRequest::RANGE_SELECTED
                     : range == 2 ? SaveRequest::RANGE_FILTERED
                                  : SaveRequest::RANGE_ALL;
     return true;
+}
+
+bool UiPrompter::Confirm(const std::string& text, const std::string& caption) {
+    return m_dialogs.Question(m_window, QString::fromLatin1(caption.c_str()),
+                              QString::fromLatin1(text.c_str()));
 }
 
 void UiPrompter::CancelQuestion() {

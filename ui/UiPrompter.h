@@ -26,9 +26,12 @@ public:
     void HideProgress() override;
     LoadErrorAnswer AskLoadError(const std::string& text) override;
     void ShowMessage(const std::string& text, const std::string& caption, Icon icon) override;
-    /// @brief Proposes @p request's path, with the file type its extension names, and gives a
-    /// chosen name without an extension the chosen type's.
+    /// @brief Proposes @p request's path and file type; a proposed name whose extension names
+    /// another type takes the proposed type's instead. A chosen name whose extension names a type
+    /// is saved in that type, whatever type the dialog showed; one without an extension gets the
+    /// chosen type's.
     bool AskSaveTarget(SaveRequest& request) override;
+    bool Confirm(const std::string& text, const std::string& caption) override;
     void CancelQuestion() override;
 
 private:

@@ -1,4 +1,4 @@
-// The four functions by which the viewer and morvane-cli find the Burcat species class.
+// The functions by which the viewer and morvane-cli find the Burcat species class.
 #include "BurcatSpecie.h"
 #include "engine/PluginExports.h"
 
@@ -16,4 +16,9 @@ CGenericFactory* plgLoad(std::istream& in, std::ostream* log) {
 
 const std::string& plgID() {
     return CBurcatSpecie::Describe();
+}
+
+const std::string& plgFileTypes() {
+    static const std::string types = "Burcat's database (*.thr)";
+    return types;
 }

@@ -486,7 +486,8 @@ TEST_F(Document, SavesEachRangeInEachFormat) {
                         SaveRequest::RANGE_ALL};
     EXPECT_FALSE(m_doc->SaveDatabase(nowhere, {}));
     EXPECT_EQ(m_doc->GetDatabase().GetCount(), 1);
-    EXPECT_NE(m_prompter.messages.back().find("Stream I/O error"), std::string::npos);
+    EXPECT_EQ(m_prompter.messages.back(),
+              "Save database: Cannot save " + nowhere.path + ": No such file or directory.");
 }
 
 // A record the Cantera YAML writer cannot hold is told as a THERMO refusal is: named, counted,
@@ -526,6 +527,7 @@ TEST_F(Document, SaveAsProposesTheDocumentsFileAndAnnouncesTheNewOneAtOnce) {
                               SaveRequest::RANGE_ALL};
     EXPECT_TRUE(m_doc->OnSaveDatabase({}));
     EXPECT_EQ(m_prompter.proposedPath, path);
+    EXPECT_EQ(m_prompter.proposedType, SaveRequest::TYPE_TEXT);
     ASSERT_TRUE(m_doc->OnReload());
     ASSERT_TRUE(WaitLoaded());
     EXPECT_EQ(moved.count(), 0);
@@ -537,10 +539,22 @@ TEST_F(Document, SaveAsProposesTheDocumentsFileAndAnnouncesTheNewOneAtOnce) {
     EXPECT_EQ(m_doc->GetPath(), m_prompter.saveRequest.path);
     EXPECT_EQ(m_doc->GetTitle(), "two.bin");
     ASSERT_TRUE(WaitLoaded());
+    // The file as it was read, in the format it was read in: a binary image over itself.
     EXPECT_TRUE(m_doc->OnSaveDatabase({}));
     EXPECT_EQ(m_prompter.proposedPath, m_prompter.saveRequest.path);
+    EXPECT_EQ(m_prompter.proposedType, SaveRequest::TYPE_BINARY);
     ASSERT_TRUE(WaitLoaded());
     EXPECT_EQ(moved.count(), 1);
+    // A Cantera YAML file proposes YAML.
+    m_prompter.saveRequest = {(m_dir / "files" / "two.yaml").string(), SaveRequest::TYPE_YAML,
+                              SaveRequest::RANGE_ALL};
+    EXPECT_TRUE(m_doc->OnSaveDatabase({}));
+    ASSERT_TRUE(m_doc->OnOpenDocument(m_prompter.saveRequest.path));
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(m_doc->GetLoadedFormat(), "Cantera YAML");
+    m_prompter.saveAnswer = false;
+    EXPECT_FALSE(m_doc->OnSaveDatabase({}));
+    EXPECT_EQ(m_prompter.proposedType, SaveRequest::TYPE_YAML);
 }
 
 TEST_F(Document, ReloadSaveAndEditWaitForARunningLoad) {

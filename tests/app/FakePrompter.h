@@ -40,11 +40,20 @@ public:
     }
     bool AskSaveTarget(SaveRequest& request) override {
         proposedPath = request.path;
+        proposedType = request.fileType;
         request = saveRequest;
         return saveAnswer;
     }
 
+    bool Confirm(const std::string& text, const std::string& caption) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        messages.push_back(caption + ": " + text);
+        return confirmAnswer;
+    }
+
     std::string proposedPath;  // what the last save dialog proposed
+    int proposedType = 0;      // and the file type it showed first
+    bool confirmAnswer = true;
 
 private:
     std::mutex m_mutex;

@@ -90,3 +90,33 @@ TEST(FileTypeFilter, TheFilterThatNamesAFilesExtension) {
     for (const Case& c : cases)
         EXPECT_EQ(FileTypeFilter::IndexFor(c.path, filters), c.index) << c.path;
 }
+
+TEST(FileTypeFilter, ANameThatNamesAnotherTypeTakesTheChosenOnesExtension) {
+    const std::vector<std::string> filters = {kText, kBinary, "Chemkin input files (*.inp)", kYaml};
+    struct Case {
+        const char* path;
+        int chosen;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"/data/thermo.inp", 0, "/data/thermo.dat"},
+        {"/data/thermo.INP", 1, "/data/thermo.bin"},
+        {"/v1.2/gri30.yaml", 0, "/v1.2/gri30.dat"},
+        // Already of the chosen type, or of no type at all: as it is.
+        {"/data/thermo.txt", 0, "/data/thermo.txt"},
+        {"/data/BURCAT.THR", 0, "/data/BURCAT.THR"},
+        {"/data/therm", 1, "/data/therm"},
+        {"/data/thermo.inp", 7, "/data/thermo.inp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileTypeFilter::ForType(c.path, filters, c.chosen), c.result) << c.path;
+}
+
+TEST(FileTypeFilter, APlainTypeIsANameAndPlainExtensions) {
+    for (const char* good : {"Burcat's database (*.thr)", "Two (*.a *.b2)", kText})
+        EXPECT_TRUE(FileTypeFilter::IsPlainType(good)) << good;
+    for (const char* bad :
+         {"", "(*.thr)", "No patterns ()", "All files (*)", "Sources (*.[ch])", "Two;;Types (*.a)",
+          "Nested (x) (*.a)", "Open (*.a", "Path (*/x.a)", "Line\nbreak (*.a)", "Tail (*.a) more"})
+        EXPECT_FALSE(FileTypeFilter::IsPlainType(bad)) << bad;
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -51,4 +53,41 @@ TEST(SideFileNames, ARelativePathOrALinkNamesTheSameFile) {
     EXPECT_EQ(SideFileNames::Stem("real/therm.dat"), stem);
     fs::current_path(before);
     EXPECT_NE(SideFileNames::Stem((dir / "therm.dat").string()), stem);
+}
+
+// The THERMO copies stay within their limit: the oldest go first, the copy just written stays
+// whatever its size, and files of other names are never touched.
+TEST(SideFileNames, PruningTextCopiesRemovesTheOldestBeyondTheLimit) {
+    const fs::path folder = fs::temp_directory_path() / ("prune-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto write = [&](const char* name, std::size_t size, int age) {
+        std::ofstream(folder / name) << std::string(size, 'x');
+        fs::last_write_time(folder / name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(age));
+    };
+    write("old-00000001.thdb", 400, 30);
+    write("mid-00000002.thdb", 400, 20);
+    write("new-00000003.thdb", 400, 10);
+    write("big-0000000a.thdb", 2000, 40);  // the one just written, though older on disk
+    write("notes.thdb", 5000, 50);
+    write("x-ABCDEF01.thdb", 5000, 50);  // not a name the program makes
+    write("gri30-d997b82d.scl", 5000, 50);
+    EXPECT_TRUE(SideFileNames::IsTextCopyName("gri30-d997b82d.thdb"));
+    EXPECT_TRUE(SideFileNames::IsTextCopyName("a-b-00ff00ff.thdb"));
+    EXPECT_FALSE(SideFileNames::IsTextCopyName("-00ff00f.thdb"));
+
+    EXPECT_EQ(SideFileNames::PruneTextCopies(folder.string(),
+                                             (folder / "big-0000000a.thdb").string(), 2500),
+              2);
+    EXPECT_TRUE(fs::exists(folder / "big-0000000a.thdb"));
+    EXPECT_FALSE(fs::exists(folder / "old-00000001.thdb"));
+    EXPECT_FALSE(fs::exists(folder / "mid-00000002.thdb"));
+    EXPECT_TRUE(fs::exists(folder / "new-00000003.thdb"));
+    for (const char* other : {"notes.thdb", "x-ABCDEF01.thdb", "gri30-d997b82d.scl"})
+        EXPECT_TRUE(fs::exists(folder / other)) << other;
+    // Within the limit: nothing goes; a folder that is not there: nothing happens.
+    EXPECT_EQ(SideFileNames::PruneTextCopies(folder.string(), "", 1 << 20), 0);
+    EXPECT_EQ(SideFileNames::PruneTextCopies((folder / "none").string(), "", 0), 0);
+    fs::remove_all(folder);
 }

@@ -42,7 +42,7 @@ TEST(CliApp, ExitStatusesOfExportCompareReactionAndFilter) {
         {"compare " + kDemo + " /nonexistent/db.dat", 1, "Stream I/O error occured"},
         {"compare " + kDemo + " " + kDemo + " --save " + kDemo, 2, "will not overwrite"},
         {"compare " + kDemo + " " + kDemo + " --save /nonexistent/d.thdb", 1,
-         "/nonexistent/d.thdb: CSpeciesDBEx: Stream I/O error occured"},
+         "/nonexistent/d.thdb: No such file or directory"},
         {"reaction --help", 0, ""},
         {"reaction " + kDemo, 2, "expected FILE and EQUATION"},
         {"reaction " + kDemo + " 'CH4 O2 = CO2'", 2, "a '+' is missing before O2"},

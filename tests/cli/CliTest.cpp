@@ -34,6 +34,8 @@ TEST(Cli, ExitStatusesFollowTheUnixManner) {
         {"info --log-mode loud " + kDemo, 2, "--log-mode must be"},
         {"convert " + kDemo + " " + kDemo + " --to thermo", 2, "will not overwrite"},
         {"convert " + kDemo + " /tmp/x --to pdf", 2, "--to must be"},
+        {"convert " + kDemo + " /nonexistent/x.dat --to thermo", 1,
+         "morvane-cli: /nonexistent/x.dat: No such file or directory"},
         {"info " + std::string(MORVANE_SAMPLES_DIR), 1, "CSpeciesDBEx: Stream I/O error occured"},
     };
     for (const Case& c : cases) {

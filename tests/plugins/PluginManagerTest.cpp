@@ -36,6 +36,7 @@ TEST_F(PluginFolderTest, OnlyTheCompletePluginOfAFolderIsLoadedAndListed) {
 
     ASSERT_EQ(plugins.Messages(),
               std::vector<std::string>{"Plugin loaded: Test plug-in A. Source: a.so"});
+    EXPECT_EQ(plugins.Loaded()[0].fileTypes, "Test A files (*.tsta)");
     EXPECT_EQ(Reason(plugins, m_dir / "readme.txt"), "not a library (no ELF header)");
     EXPECT_EQ(Reason(plugins, m_dir / "empty.so"), "no export \"plgEstimate\"");
     EXPECT_EQ(Reason(plugins, m_dir / "partial.so"), "no export \"plgLoad\"");
@@ -70,6 +71,8 @@ TEST_F(PluginFolderTest, TwoPluginsAtTheSameTopWeightAreAmbiguous) {
     PluginManager plugins;
     plugins.ScanFolder(m_dir.string());
     ASSERT_EQ(plugins.Loaded().size(), 2u);
+    // B's file type is no plain extension: B loads, without a type for the Open dialog.
+    EXPECT_EQ(plugins.Loaded()[1].fileTypes, "");
     DebugLog debug;
     std::ostringstream log;
     int error = 0;

@@ -9,6 +9,8 @@
 //   5 three of the four exports only;
 //   6 no exports at all;
 //   7, 8, 9 complete, but loading them throws, crashes or never ends.
+//   TEST_PLUGIN_TYPES, where set, adds a file type for the Open dialog: 1 a plain one, 2 one
+//   whose pattern is no extension.
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
@@ -116,6 +118,14 @@ const std::string& plgID() {
     static const std::string text = "Test plug-in " + kTag;
     return text;
 #endif
+}
+#endif
+
+#ifdef TEST_PLUGIN_TYPES
+const std::string& plgFileTypes() {
+    static const std::string types =
+        TEST_PLUGIN_TYPES == 1 ? "Test A files (*.tsta)" : "Test B files (*.[b])";
+    return types;
 }
 #endif
 

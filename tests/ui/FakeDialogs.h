@@ -33,9 +33,11 @@ public:
         shown << caption + ": " + text;
         return loadAnswer;
     }
-    QStringList OpenFileNames(QWidget*, const QString&, const QString&) override {
+    QStringList OpenFileNames(QWidget*, const QString&, const QString& filter) override {
+        openFilter = filter;
         return openPaths;
     }
+    QString openFilter;  // the file types the last Open dialog offered
     QString SaveFileName(QWidget*, const QString& title, const QString& proposed,
                          const QString& filter, QString* selectedFilter) override {
         return Offer(title, proposed, filter.split(";;", Qt::SkipEmptyParts), selectedFilter);

@@ -50,20 +50,42 @@ QImage Normal(const QIcon& icon) {
 
 }  // namespace
 
-// Enter on a new name asks once, not twice; so does a name already in the history.
-TEST_F(FrameDetails, EnterInTheFindBoxSearchesOnce) {
+// The find box as a person uses it: a click into the box, the name typed, Enter or the keypad's
+// Enter. The box itself holds the focus and hands the keys to its edit; a search that finds
+// nothing says so once, a name already in the history too.
+TEST_F(FrameDetails, TypingANameAndEnterInTheFindBoxFindsIt) {
+    m_frame->activateWindow();
     m_frame->UpdateCommands();
     CFindCtrl& box = m_frame->FindBox();
     ASSERT_TRUE(box.isEnabled());
+    QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
+    QWidget* typed = QApplication::focusWidget();
+    ASSERT_TRUE(typed == &box || typed == box.lineEdit());
+    const auto find = [&](const char* name, Qt::KeyboardModifiers enter) {
+        box.clearEditText();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        QTest::keyClick(QApplication::focusWidget(),
+                        enter == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, enter);
+        QApplication::processEvents();
+    };
+    for (Qt::KeyboardModifiers enter : {Qt::NoModifier, Qt::KeypadModifier}) {
+        List().clearSelection();
+        find("h2o", enter);
+        EXPECT_EQ(SelectedRows(), std::vector<int>{RowNamed("H2O")});
+        EXPECT_TRUE(m_dialogs.shown.isEmpty()) << m_dialogs.shown.join('\n').toStdString();
+        m_frame->activateWindow();
+        QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
+    }
     for (const char* name : {"NOPE1", "NOPE2", "nope1"}) {
         const int before = static_cast<int>(m_dialogs.shown.size());
-        box.clearEditText();
-        QTest::keyClicks(box.lineEdit(), name);
-        QTest::keyClick(box.lineEdit(), Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_EQ(m_dialogs.shown.size() - before, 1) << name;
+        find(name, Qt::NoModifier);
+        ASSERT_EQ(m_dialogs.shown.size() - before, 1) << name;
+        EXPECT_EQ(m_dialogs.shown.last(),
+                  QString("Information: Specie \"%1\" was not found.").arg(name));
+        m_frame->activateWindow();
+        QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
     }
-    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.count(), 3);
 }
 
 // The right button opens the pop-up menu over the selection; it does not select the row.

@@ -179,6 +179,36 @@ TEST_F(LoadOutcome, ADamagedImageOrAnEmptyFileIsSaidWithoutOfferingSmartLoading)
     }
 }
 
+// Recent Files keeps the files that loaded: a failed load neither enters the list nor pushes a
+// good database out, and a file that stops loading leaves it.
+TEST_F(LoadOutcome, RecentFilesHoldOnlyFilesThatLoaded) {
+    const QString good = QFileInfo(m_path).absoluteFilePath();
+    ASSERT_FALSE(m_frame->RecentFiles().isEmpty());
+    EXPECT_EQ(m_frame->RecentFiles().first(), good);
+    const QStringList before = m_frame->RecentFiles();
+    const std::pair<const char*, std::string> failing[] = {
+        {"empty.dat", ""},
+        {"cut.bin", std::string(1, '\xB1') + "xx"},
+        {"garbage.dat", "this is no database\nat all\n"},
+    };
+    m_dialogs.loadAnswer = IUserDialogs::Abort;
+    for (const auto& [name, bytes] : failing) {
+        const QString path = m_folder.filePath(name);
+        WriteBytes(path, bytes);
+        EXPECT_EQ(OpenAndWait(path), nullptr) << name;
+        EXPECT_EQ(m_frame->RecentFiles(), before) << name;
+    }
+    // A good file that is damaged since: it leaves the list when it fails to load.
+    const QString other = m_folder.filePath("two/viewer.dat");
+    WriteBytes(other, m_fixture);
+    ASSERT_NE(OpenAndWait(other), nullptr);
+    EXPECT_EQ(m_frame->RecentFiles().first(), QFileInfo(other).absoluteFilePath());
+    WriteBytes(other, "");
+    EXPECT_EQ(OpenAndWait(other), nullptr);
+    EXPECT_FALSE(m_frame->RecentFiles().contains(QFileInfo(other).absoluteFilePath()));
+    EXPECT_EQ(m_frame->RecentFiles().first(), good);
+}
+
 TEST_F(LoadOutcome, TheStatusBarShowsTheLoadUntilItEnds) {
     // The load stops at its question with species read; the window is looked at meanwhile.
     struct WatchingDialogs : FakeDialogs {

@@ -133,3 +133,25 @@ TEST_F(Splash, ShowsThePluginMessagesAndTheListShowsThemAll) {
     ReleasePlugins();
     fs::remove_all(folder);
 }
+
+// The Open dialog lists the files the loaded plug-ins read (Burcat's BURCAT.THR among them),
+// among the databases and as a type of their own.
+TEST(PluginFiles, TheOpenDialogListsThePluginsFileTypes) {
+    FakeDialogs dialogs;
+    CSpeciesDBEx clipboard;
+    CMainFrame frame(dialogs, clipboard);
+    frame.Action("open").trigger();
+    EXPECT_EQ(dialogs.openFilter,
+              "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml);;All files (*)");
+    const fs::path folder =
+        fs::temp_directory_path() / ("morvane-ui-types-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms(0755));
+    LoadPlugins(&frame, QString::fromStdString(folder.string()));
+    frame.Action("open").trigger();
+    EXPECT_EQ(dialogs.openFilter,
+              "Databases (*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml *.thr *.THR);;"
+              "Burcat's database (*.thr);;All files (*)");
+    ReleasePlugins();
+    fs::remove_all(folder);
+}

@@ -110,12 +110,12 @@ TEST_F(SaveAs, StartsAtTheDocumentsFileAndGivesANameTheChosenTypesExtension) {
     EXPECT_FALSE(Document().IsLoadedAsText());
 
     // The next Save as starts at the binary file, with its type; a name typed with an
-    // extension keeps it, whatever the type.
-    SaveAsName("kept.dat", kBinary);
+    // extension that names no type keeps it, and the type chosen says what is written.
+    SaveAsName("kept.img", kBinary);
     EXPECT_EQ(m_dialogs.proposedPath, bin);
     EXPECT_EQ(m_dialogs.offeredFilter, kBinary);
-    EXPECT_TRUE(IsBinaryImage(m_folder.filePath("kept.dat")));
-    EXPECT_FALSE(QFile::exists(m_folder.filePath("kept.dat.bin")));
+    EXPECT_TRUE(IsBinaryImage(m_folder.filePath("kept.img")));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("kept.img.bin")));
     WaitLoaded();
 
     // A folder with a dot in its name, and a name ending in a dot.
@@ -127,6 +127,99 @@ TEST_F(SaveAs, StartsAtTheDocumentsFileAndGivesANameTheChosenTypesExtension) {
     SaveAsName("dotted.", kBinary);
     EXPECT_TRUE(IsBinaryImage(m_folder.filePath("dotted.bin")));
     WaitLoaded();
+}
+
+// A thermo file named .inp (NASA's thermo.inp) read as text: Save as proposes thermo text, never
+// the names-only Chemkin input file its extension would name; an extension typed decides the type;
+// a save that would destroy species data asks first.
+class SaveAsOfInp : public SaveAs {
+protected:
+    void BeforeFrame() override {
+        m_source = m_folder.filePath("thermo.inp");
+        ASSERT_TRUE(QFile::copy(FixturePath(), m_source));
+        m_path = m_source;
+    }
+    QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString LastShown() { return m_dialogs.shown.isEmpty() ? QString() : m_dialogs.shown.last(); }
+    QString m_source;
+};
+
+TEST_F(SaveAsOfInp, ProposesThermoTextAndTheTypedExtensionDecides) {
+    m_dialogs.savePath.clear();  // cancelled: only what was proposed
+    m_frame->Action("saveAs").trigger();
+    EXPECT_EQ(m_dialogs.proposedPath, m_folder.filePath("thermo.dat"));
+    EXPECT_EQ(m_dialogs.offeredFilter, kText);
+
+    // Taken as proposed: thermo text beside the source, which stays as it was.
+    const QByteArray source = Bytes(m_source);
+    SaveAsName("thermo.dat", kText);
+    WaitLoaded();
+    EXPECT_TRUE(Bytes(m_folder.filePath("thermo.dat")).contains("THERMO"));
+    EXPECT_EQ(Bytes(m_source), source);
+
+    // "x.yaml" typed while the names-only type is shown: YAML, not names.
+    SaveAsName("x.yaml", kChemkin);
+    EXPECT_TRUE(Bytes(m_folder.filePath("x.yaml")).startsWith("species:"));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("x.inp")));
+    // And "x.bin" typed under the text type: a binary image.
+    SaveAsName("x.bin", kText);
+    WaitLoaded();
+    EXPECT_TRUE(IsBinaryImage(m_folder.filePath("x.bin")));
+    EXPECT_TRUE(m_dialogs.shown.isEmpty()) << m_dialogs.shown.join('\n').toStdString();
+}
+
+TEST_F(SaveAsOfInp, ASaveThatDestroysSpeciesDataAsksItsOwnQuestion) {
+    const QByteArray source = Bytes(m_source);
+    // Names only over the database itself: said plainly, and No keeps the file.
+    m_dialogs.questionAnswer = false;
+    SaveAsName("thermo.inp", kChemkin);
+    EXPECT_TRUE(LastShown().startsWith("Save database: " + m_source +
+                                       " holds data that a "
+                                       "Chemkin input file does not keep"))
+        << LastShown().toStdString();
+    EXPECT_TRUE(LastShown().contains("12 species are not written")) << LastShown().toStdString();
+    EXPECT_EQ(Bytes(m_source), source);
+
+    // The selected species only, over the file they were read from.
+    SaveAsName("thermo.dat", kText);  // a new file: nothing to ask
+    WaitLoaded();
+    const int asked = static_cast<int>(m_dialogs.shown.size());
+    Select("CO");
+    m_dialogs.saveRange = 1;
+    SaveAsName("thermo.dat", kText);
+    ASSERT_EQ(m_dialogs.shown.size(), asked + 1);
+    EXPECT_TRUE(LastShown().contains("thermo.dat is the file this database was read from"));
+    EXPECT_TRUE(LastShown().contains("Only 1 species of the 12 it holds are saved: the other 11"))
+        << LastShown().toStdString();
+    EXPECT_EQ(List().Model().rowCount(), kSpecies);
+
+    // A names-only file of the program's own is replaced without a second question.
+    m_dialogs.saveRange = 0;
+    SaveAsName("names.inp", kChemkin);
+    const int before = static_cast<int>(m_dialogs.shown.size());
+    SaveAsName("names.inp", kChemkin);
+    EXPECT_EQ(m_dialogs.shown.size(), before);
+    EXPECT_TRUE(Bytes(m_folder.filePath("names.inp")).contains("SPECIES"));
+
+    // Yes replaces it.
+    m_dialogs.questionAnswer = true;
+    SaveAsName("thermo.inp", kChemkin);
+    EXPECT_TRUE(Bytes(m_source).contains("SPECIES"));
+    EXPECT_FALSE(Bytes(m_source).contains("THERMO"));
+}
+
+// A file that cannot be written says why and where, and the document keeps what it shows.
+TEST_F(SaveAs, AFailedSaveSaysTheSystemsReasonAndThePath) {
+    const QString target = m_folder.filePath("no-such-folder/x.dat");
+    SaveAsName("no-such-folder/x.dat", kText);
+    ASSERT_EQ(m_dialogs.shown.size(), 1);
+    EXPECT_EQ(m_dialogs.shown.first(),
+              "Save database: Cannot save " + target + ": No such file or directory.");
+    EXPECT_EQ(Document().GetPath(), FixturePath().toStdString());
+    EXPECT_EQ(List().Model().rowCount(), kSpecies);
 }
 
 TEST_F(SaveAs, ComparisonSavesAsCompareBesideTheFirstDatabase) {
@@ -269,6 +362,43 @@ TEST_F(RealSaveDialog, BinaryTypeAndANameWithoutExtensionWriteABinFile) {
     EXPECT_TRUE(IsBinaryImage(target));
     EXPECT_EQ(WindowTitles(*m_frame), QStringList({"saved_bin.bin"}));
     EXPECT_EQ(document.GetDatabase().GetCount(), 12);
+}
+
+// NASA's thermo.inp as a person saves it with Qt's own dialog: proposed as thermo text, and taken
+// as proposed it writes thermo.dat and leaves thermo.inp alone.
+TEST_F(RealSaveDialog, AThermoFileNamedInpIsProposedAsThermoText) {
+    const QString source = m_folder.filePath("thermo.inp");
+    ASSERT_TRUE(QFile::copy(MORVANE_TEST_DATA_DIR "/viewer.dat", source));
+    ASSERT_TRUE(m_frame->OpenFile(source));
+    CMorvaneDoc& document = m_frame->ActiveChild()->Document();
+    QSignalSpy loaded(&document, &CMorvaneDoc::LoadFinished);
+    ASSERT_TRUE(loaded.wait(10000));
+    QString proposedName, shownFilter;
+    OnNextModal([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        auto* edit = modal.findChild<QLineEdit*>("fileNameEdit");
+        if (!dialog || !edit) {
+            modal.close();
+            return;
+        }
+        proposedName = edit->text();
+        shownFilter = dialog->selectedNameFilter();
+        edit->setFocus();
+        if (QCompleter* completer = edit->completer()) completer->popup()->hide();
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    m_frame->Action("saveAs").trigger();
+    EXPECT_EQ(proposedName, "thermo.dat");
+    EXPECT_EQ(shownFilter, kText);
+    if (document.IsLoading()) {
+        ASSERT_TRUE(loaded.wait(10000));
+    }
+    EXPECT_EQ(document.GetPath(), m_folder.filePath("thermo.dat").toStdString());
+    EXPECT_EQ(document.GetDatabase().GetCount(), 12);
+    CSpeciesDBEx original;
+    EXPECT_EQ(original.LoadFromText(source.toStdString(), nullptr), 0);
+    EXPECT_EQ(original.GetCount(), 12);
 }
 
 }  // namespace

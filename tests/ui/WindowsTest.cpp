@@ -259,3 +259,46 @@ TEST_F(Windows, ArrangeIconsLinesUpTheMinimizedWindowsAlongTheBottom) {
 }
 
 }  // namespace
+
+// A filtered list, a second window and Tile: every list fills its tab, whatever the window went
+// through (minimized and restored among them), and what the screen shows of it is painted.
+TEST_F(Windows, TiledListsFillTheirTabsAndArePainted) {
+    m_frame->resize(1200, 800);
+    QTest::qWait(50);
+    m_frame->Action("phaseFilter").trigger();
+    ASSERT_NE(OpenSecond(), nullptr);
+    const QList<QMdiSubWindow*> windows = Area().subWindowList(QMdiArea::CreationOrder);
+    const auto check = [&](const char* step) {
+        QTest::qWait(300);
+        const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+        const QRgb background = Area().background().color().rgb();
+        for (CChildFrame* child : m_frame->Children()) {
+            CSpecieListView& list = child->SpeciesList();
+            QWidget* page = list.parentWidget();
+            const std::string where =
+                std::string(step) + " " + child->parentWidget()->windowTitle().toStdString();
+            EXPECT_EQ(list.geometry(), page->rect()) << where;
+            const QImage area =
+                shown.copy(QRect(list.mapTo(m_frame.get(), QPoint(0, 0)), list.size()));
+            // A band the list does not paint: a pixel line of the window area's grey.
+            int bands = 0;
+            for (int y = 0; y < area.height(); ++y) {
+                int grey = 0;
+                for (int x = 0; x < area.width(); ++x) grey += area.pixel(x, y) == background;
+                bands += grey > area.width() / 2;
+            }
+            EXPECT_EQ(bands, 0) << where;
+        }
+    };
+    m_frame->Action("tile").trigger();
+    check("tiled");
+    windows[0]->showMinimized();
+    QTest::qWait(100);
+    windows[0]->showNormal();
+    m_frame->Action("tile").trigger();
+    check("restored and tiled again");
+    windows[1]->showMaximized();
+    QTest::qWait(100);
+    m_frame->Action("tile").trigger();
+    check("maximized and tiled again");
+}
