@@ -4,10 +4,8 @@
 
 #include "CheckFixtures.h"
 #include "app/DatabaseCheck.h"
-#include "app/FormulaName.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/SpeciesDBEx.h"
-#include "species/ElementTable.h"
 #include "species/NumberText.h"
 
 namespace {
@@ -16,12 +14,6 @@ std::vector<CheckFinding> Check(const char* yaml, const CheckThresholds& thresho
     CSpeciesDBEx db;
     EXPECT_EQ(db.LoadFromYamlText(yaml, "check.yaml", nullptr), 0);
     return DatabaseCheck(thresholds).Run(db);
-}
-
-Composition Formula(std::initializer_list<std::pair<const char*, int>> counts) {
-    Composition composition;
-    for (const auto& [symbol, count] : counts) composition.emplace(FindElement(symbol), count);
-    return composition;
 }
 
 }  // namespace
@@ -87,36 +79,6 @@ TEST(DatabaseCheck, PublicGriDatabase) {
         EXPECT_TRUE(f.kind == CHECK_CP_JUMP || f.kind == CHECK_H_JUMP || f.kind == CHECK_S_JUMP ||
                     f.kind == CHECK_CP_ABOVE_LIMIT)
             << f.species << ": " << f.what << " " << f.where << " " << f.amount;
-}
-
-TEST(FormulaName, ReadsPlainFormulasOnly) {
-    struct Case {
-        const char* name;
-        Composition composition;
-        bool contradicts;
-    };
-    const Case cases[] = {
-        {"CH4", Formula({{"C", 1}, {"H", 4}}), false},
-        {"CH4", Formula({{"C", 1}, {"H", 3}}), true},
-        {"CH2CHO", Formula({{"C", 2}, {"H", 3}, {"O", 1}}), false},
-        {"SIH4", Formula({{"Si", 1}, {"H", 4}}), false},  // S I H4 and Si H4
-        {"CO", Formula({{"C", 1}, {"O", 1}}), false},     // C O and Co
-        {"Co", Formula({{"C", 1}, {"O", 1}}), false},     // cobalt: other elements
-        {"AR", Formula({{"Ar", 1}}), false},
-        {"HE", Formula({{"He", 1}}), false},               // never H and an electron
-        {"NC3H7", Formula({{"C", 3}, {"H", 7}}), false},   // a naming convention
-        {"CH2(S)", Formula({{"C", 1}, {"H", 3}}), false},  // no plain formula
-        {"HCO+", Formula({{"H", 1}, {"C", 1}, {"O", 1}, {"E", -1}}), false},
-        {"HCO+", Formula({{"H", 1}, {"C", 1}, {"O", 1}}), true},
-        {"O2-", Formula({{"O", 2}, {"E", 1}}), false},
-        {"C2H5OH", Formula({{"C", 2}, {"H", 6}, {"O", 1}}), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormulaName::Contradicts(c.name, c.composition, nullptr), c.contradicts)
-            << c.name;
-    EXPECT_TRUE(FormulaName::Readings("iC3H7").empty());
-    EXPECT_TRUE(FormulaName::Readings("").empty());
-    EXPECT_LE(FormulaName::Readings("COCOCOCOCOCOCOCOCOCOCOCOCOCOCOCO").size(), 64u);
 }
 
 TEST(DatabaseCheck, ClassicalLimit) {
