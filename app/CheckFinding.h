@@ -14,7 +14,24 @@ enum CheckKind : int {
     CHECK_BOUNDS,
     CHECK_DUPLICATE,
     CHECK_FORMULA,
+    /// Records of one name over different temperature ranges (NASA's condensed phases).
+    CHECK_RANGES,
 };
+
+/// @brief How much a finding weighs.
+enum CheckSeverity : int {
+    /// Information on a valid record that a reader may not expect; never a reason to fail.
+    CHECK_NOTE = 0,
+    /// Rests on a rule of thumb (classical limit, names read as formulas).
+    CHECK_WARNING,
+    /// A limit exceeded, a record that is plainly wrong.
+    CHECK_FAULT,
+};
+
+/// @brief "note", "warning" or "fault".
+inline const char* SeverityText(CheckSeverity severity) {
+    return severity == CHECK_FAULT ? "fault" : severity == CHECK_WARNING ? "warning" : "note";
+}
 
 /// @brief Limits of a database check.
 ///
@@ -38,9 +55,7 @@ struct CheckFinding {
     const CSpecie* identifier = nullptr;
     std::string species;
     CheckKind kind = CHECK_CP_JUMP;
-    /// True for a fault (a limit exceeded, a record that is plainly wrong); false for a warning
-    /// that rests on a rule of thumb (classical limit, names read as formulas).
-    bool fault = true;
+    CheckSeverity severity = CHECK_FAULT;
     /// "Cp/R jump", "Duplicate name", ...
     std::string what;
     /// The temperature or the part of the record concerned.

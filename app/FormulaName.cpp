@@ -1,5 +1,6 @@
 #include "app/FormulaName.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "species/ElementTable.h"
@@ -90,7 +91,45 @@ bool SameElements(const Composition& a, const Composition& b) {
     return true;
 }
 
+bool IsLower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+
+// True when the letters before @p end finish an element symbol.
+bool EndsSymbol(std::string_view name, std::size_t end) {
+    const char last = name[end - 1];
+    const bool pair = end >= 2 && IsUpper(name[end - 2]);
+    if (IsUpper(last))
+        return Symbol(name.substr(end - 1, 1)) || (pair && Symbol(name.substr(end - 2, 2)));
+    if (!IsLower(last) || !pair) return false;
+    // Mixed case is read as spelt: Cl is chlorine, while the x of Cx or Ox ends no symbol.
+    const Element* element = Symbol(name.substr(end - 2, 2));
+    return element && element->symbol == name.substr(end - 2, 2);
+}
+
 }  // namespace
+
+std::vector<bool> FormulaName::Subscripts(std::string_view name) {
+    // A count has at most three digits (C100 and the like) and never begins with 0; longer runs
+    // and leading zeros are serial numbers.
+    constexpr std::size_t kMaxCountDigits = 3;
+    std::vector<bool> lowered(name.size(), false);
+    for (std::size_t begin = 0; begin < name.size();) {
+        if (!IsDigit(name[begin])) {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin;
+        while (end < name.size() && IsDigit(name[end])) ++end;
+        const bool followsSymbol = begin > 0 && (name[begin - 1] == ')' || name[begin - 1] == ']' ||
+                                                 EndsSymbol(name, begin));
+        if (followsSymbol && name[begin] != '0' && end - begin <= kMaxCountDigits)
+            std::fill(lowered.begin() + static_cast<std::ptrdiff_t>(begin),
+                      lowered.begin() + static_cast<std::ptrdiff_t>(end), true);
+        begin = end;
+    }
+    return lowered;
+}
 
 std::vector<Composition> FormulaName::Readings(std::string_view name) {
     int electrons = 0;

@@ -13,10 +13,12 @@ int RunCheck(int argc, char** argv) {
         "interval boundaries beyond their limits, Cp/R not positive, temperature bounds out of\n"
         "order, names that occur twice (faults); Cp/R of a gas more than 1 above the classical\n"
         "limit 3N - 1.5 (2.5 for an atom), and compositions that contradict a name written as a\n"
-        "formula (warnings). Exit status 0 when there is no fault, 3 when there is one, 1 when\n"
-        "FILE does not load.\n"
+        "formula (warnings). Records of one name whose temperature ranges meet at their bounds\n"
+        "read as one species (a note); ranges of one name that overlap or leave a gap are\n"
+        "faults. Exit status 0 when there is no fault, 3 when there is one, 1 when FILE does\n"
+        "not load.\n"
         "  --tsv                tab-separated values with a header row\n"
-        "  --strict             warnings count as faults\n"
+        "  --strict             warnings count as faults (notes never do)\n"
         "  --cp X               limit of |dCp/R| / (|Cp/R| + 1e-4) (default 0.01)\n"
         "  --h X                limit of |d(H/RT)| / (Cp/R) (default 0.001)\n"
         "  --s X                limit of |dS/R| / (|S/R| + Cp/R) (default 0.001)\n",
@@ -39,17 +41,25 @@ int RunCheck(int argc, char** argv) {
     auto print = [&](const std::vector<std::string>& fields) {
         CommandSupport::PrintRow(fields, widths, tsv);
     };
-    int faults = 0;
+    int counts[3] = {};  // notes, warnings, faults as counted
     if (tsv || !findings.empty()) print({"Species", "Severity", "What", "Where", "By how much"});
     for (const CheckFinding& finding : findings) {
-        faults += finding.fault || strict;
-        print({finding.species, finding.fault ? "fault" : "warning", finding.what, finding.where,
+        const CheckSeverity counted =
+            strict && finding.severity == CHECK_WARNING ? CHECK_FAULT : finding.severity;
+        ++counts[counted];
+        print({finding.species, SeverityText(finding.severity), finding.what, finding.where,
                finding.amount});
     }
-    if (!tsv)
+    const int faults = counts[CHECK_FAULT], warnings = counts[CHECK_WARNING];
+    const int notes = counts[CHECK_NOTE];
+    if (!tsv) {
         std::cout << database.GetCount() << " species checked: " << faults
-                  << (faults == 1 ? " fault, " : " faults, ") << findings.size() - faults
-                  << (findings.size() - faults == 1 ? " warning" : " warnings") << '\n';
+                  << (faults == 1 ? " fault, " : " faults, ") << warnings
+                  << (warnings == 1 ? " warning" : " warnings");
+        // A database without notes keeps the summary it always had.
+        if (notes > 0) std::cout << ", " << notes << (notes == 1 ? " note" : " notes");
+        std::cout << '\n';
+    }
     if (!std::cout.flush()) return EXIT_FILE_ERROR;
     return faults > 0 ? EXIT_CHECK_FAULTS : EXIT_OK;
 }

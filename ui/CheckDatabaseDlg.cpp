@@ -28,7 +28,7 @@ CCheckDatabaseDlg::CCheckDatabaseDlg(CChildFrame& child)
     setAttribute(Qt::WA_DeleteOnClose);
     m_summary = new QLabel(this);
     m_table = new QTableWidget(0, kColumns, this);
-    m_table->setHorizontalHeaderLabels({"Species", "What", "Where", "By how much"});
+    m_table->setHorizontalHeaderLabels({"Species", "Severity", "What", "Where", "By how much"});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,27 +74,32 @@ void CCheckDatabaseDlg::Recheck() {
     setWindowTitle("Check database - " + QString::fromStdString(document.GetTitle()));
     m_table->setRowCount(static_cast<int>(m_findings.size()));
     std::map<const CSpecie*, QString> marks;
-    int faults = 0;
+    int counts[3] = {};  // notes, warnings, faults
     for (std::size_t i = 0; i < m_findings.size(); ++i) {
         const CheckFinding& finding = m_findings[i];
         const int row = static_cast<int>(i);
-        const QString cells[kColumns] = {Latin1(finding.species), Latin1(finding.what),
-                                         Latin1(finding.where), Latin1(finding.amount)};
+        const QString cells[kColumns] = {Latin1(finding.species), SeverityText(finding.severity),
+                                         Latin1(finding.what), Latin1(finding.where),
+                                         Latin1(finding.amount)};
         for (int column = 0; column < kColumns; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        ++counts[finding.severity];
+        // A note tells of a valid record: no sign in the table, no mark in the species list.
+        if (finding.severity == CHECK_NOTE) continue;
         m_table->item(row, 0)->setIcon(style()->standardIcon(
-            finding.fault ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation));
+            finding.severity == CHECK_FAULT ? QStyle::SP_MessageBoxWarning
+                                            : QStyle::SP_MessageBoxInformation));
         QString& mark = marks[finding.identifier];
         if (!mark.isEmpty()) mark += '\n';
-        mark += cells[1] + ", " + cells[2] + ": " + cells[3];
-        faults += finding.fault;
+        mark += cells[2] + ", " + cells[3] + ": " + cells[4];
     }
     m_table->resizeColumnsToContents();
-    m_summary->setText(QString("%1 species checked: %2 fault(s), %3 warning(s). Double click a row "
-                               "to select the species.")
+    m_summary->setText(QString("%1 species checked: %2 fault(s), %3 warning(s), %4 note(s). Double "
+                               "click a row to select the species.")
                            .arg(document.GetDatabase().GetCount())
-                           .arg(faults)
-                           .arg(static_cast<int>(m_findings.size()) - faults));
+                           .arg(counts[CHECK_FAULT])
+                           .arg(counts[CHECK_WARNING])
+                           .arg(counts[CHECK_NOTE]));
     m_child.SpeciesList().Model().SetFindings(std::move(marks));
 }
 

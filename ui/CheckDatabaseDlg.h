@@ -12,8 +12,8 @@ class QLabel;
 class QTableWidget;
 
 /// @brief "Check database": the findings of the database check over a document's species, one
-/// row each (species, what, where, by how much). A double click selects the species in the
-/// species list, which marks every species with findings.
+/// row each (species, severity, what, where, by how much). A double click selects the species in
+/// the species list, which marks every species with a warning or a fault.
 ///
 /// A window of its own beside the document window, closed with it. It checks again whenever the
 /// document's species change.
@@ -21,7 +21,7 @@ class CCheckDatabaseDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 4;
+    static constexpr int kColumns = 5;
 
     /// @brief Checks the database of @p child and shows the findings.
     explicit CCheckDatabaseDlg(CChildFrame& child);

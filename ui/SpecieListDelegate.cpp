@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <vector>
+
+#include "app/FormulaName.h"
 #include "ui/SpecieListModel.h"
 
 namespace {
@@ -11,13 +14,15 @@ const QColor kHighlightBand(182, 189, 210);
 const QColor kSortColumn(240, 240, 240);
 constexpr int kSwatchCell = 18;
 
-}  // namespace
-
-bool SpecieListDelegate::IsSubscript(const QString& name, int i) {
-    if (i < 0 || i >= name.size() || !name[i].isDigit()) return false;
-    const QChar before = i == 0 ? name[0] : name[i - 1];
-    return before != '(';
+// Which characters of @p name are lowered: the counts of a formula, not every digit of a name.
+std::vector<bool> Subscripts(const QString& name) {
+    // Names are Latin-1, one byte a character, so the flags line up with the characters.
+    const QByteArray latin1 = name.toLatin1();
+    return FormulaName::Subscripts(
+        std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
 }
+
+}  // namespace
 
 QSize SpecieListDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
@@ -88,8 +93,10 @@ void SpecieListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 void SpecieListDelegate::PaintName(QPainter* painter, const QRect& area, const QString& name,
                                    const QFont& font) const {
     const QFontMetrics metrics(font);
+    const std::vector<bool> lowered = Subscripts(name);
+    auto isLowered = [&](int i) { return lowered[static_cast<std::size_t>(i)]; };
     auto widthOf = [&](int i) {
-        return metrics.horizontalAdvance(name[i]) + (IsSubscript(name, i) ? 2 : 0);
+        return metrics.horizontalAdvance(name[i]) + (isLowered(i) ? 2 : 0);
     };
     int total = 0;
     for (int i = 0; i < name.size(); ++i) total += widthOf(i);
@@ -106,7 +113,7 @@ void SpecieListDelegate::PaintName(QPainter* painter, const QRect& area, const Q
     int x = area.left();
     const int baseline = area.top() + 2 + metrics.ascent();
     for (int i = 0; i < count; ++i) {
-        if (IsSubscript(name, i)) {
+        if (isLowered(i)) {
             painter->drawText(QPoint(x + 1, baseline + 3), QString(name[i]));
             x += metrics.horizontalAdvance(name[i]) + 2;
         } else {

@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-/// @brief Draws the rows of the species list: colour swatch, formula digits lowered, the grey sort
+/// @brief Draws the rows of the species list: colour swatch, formula counts lowered, the grey sort
 /// column, cell frames and the highlight band of selected rows.
 class SpecieListDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -16,9 +16,6 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    /// @brief Whether the character at @p i of @p name is drawn lowered: a digit, unless it
-    /// follows "(" (the first character counts as its own predecessor).
-    static bool IsSubscript(const QString& name, int i);
     /// @brief The text a cell of @p column shows in @p width pixels: cut at the end with "...",
     /// except a source file path, which keeps its file name and loses its middle.
     static QString FittedText(const QString& text, int column, const QFontMetrics& metrics,

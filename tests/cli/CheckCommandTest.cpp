@@ -69,6 +69,41 @@ TEST_F(CliFiles, CheckExitsWithThreeOnFaults) {
         << tsv.out;
 }
 
+// NASA writes a solid as records over adjacent ranges: one species, a note that leaves the status
+// alone, even with --strict. Records whose ranges leave a gap are a fault.
+TEST_F(CliFiles, CheckNotesOneSpeciesInSeveralRecords) {
+    const std::string phases = MORVANE_TEST_DATA_DIR "/phases_thermo.inp";
+    std::ifstream in(phases, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t upper = text.find("   1200.000   3098.000");
+    ASSERT_NE(upper, std::string::npos);
+    const std::string gap = Write("gap_thermo.inp", text.replace(upper, 11, "   1300.000"));
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"check " + phases, 0,
+         "\nMgO(cr)            note     2 records over adjacent ranges     200-1200, 1200-3098 K"
+         "    read as one species over 200-3098 K\n"
+         "3 species checked: 0 faults, 0 warnings, 1 note\n"},
+        {"check --strict " + phases, 0, "3 species checked: 0 faults, 0 warnings, 1 note\n"},
+        {"check --tsv " + phases, 0,
+         "\nMgO(cr)\tnote\t2 records over adjacent ranges\t200-1200, 1200-3098 K\t"
+         "read as one species over 200-3098 K\n"},
+        {"check " + gap, 3, "3 species checked: 1 fault, 0 warnings\n"},
+        {"check --tsv " + gap, 3,
+         "\nMgO(cr)\tfault\tGap between ranges of one name\tbetween 1200 and 1300 K\t"
+         "entries 2 (200-1200 K) and 3 (1300-3098 K)\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.arguments << "\n" << run.out;
+    }
+}
+
 TEST_F(CliFiles, YamlConvertsAndEverySubcommandReadsIt) {
     const std::string yaml = Path("demo.yaml");
     const CliRun convert = Cli("convert " + kDemo + " " + yaml + " --to yaml");

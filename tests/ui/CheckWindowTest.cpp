@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -89,10 +90,11 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
     ASSERT_TRUE(dialog->isVisible());
     QTableWidget& table = dialog->Table();
     ASSERT_EQ(table.rowCount(), 8);
-    EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "By how much");
+    EXPECT_EQ(table.horizontalHeaderItem(4)->text(), "By how much");
     EXPECT_EQ(table.item(6, 0)->text(), "O2");
-    EXPECT_EQ(table.item(6, 1)->text(), "Cp/R jump");
-    EXPECT_EQ(table.item(6, 2)->text(), "at 1000 K");
+    EXPECT_EQ(table.item(6, 1)->text(), "fault");
+    EXPECT_EQ(table.item(6, 2)->text(), "Cp/R jump");
+    EXPECT_EQ(table.item(6, 3)->text(), "at 1000 K");
 
     // Marked: the species with findings, and only the later of the two N2 records.
     EXPECT_TRUE(Mark("O2").startsWith("Cp/R jump, at 1000 K: 0.0286"));
@@ -114,7 +116,7 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
 
     m_child->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    const QRect cell = table.visualItemRect(table.item(6, 1));
+    const QRect cell = table.visualItemRect(table.item(6, 2));
     // An item view takes a double click only after the press that began it.
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
@@ -134,6 +136,32 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     List().DeleteSelection();
     EXPECT_EQ(table.rowCount(), 7);
+}
+
+// NASA writes a solid in two records over adjacent ranges: one species, shown as a note, with no
+// sign in the table and no mark in the species list.
+TEST_F(CheckWindow, RecordsOverAdjacentRangesAreANoteNotAFault) {
+    Open(MORVANE_TEST_DATA_DIR "/phases_thermo.inp", 3);
+    m_frame->UpdateCommands();
+    m_frame->Action("checkDatabase").trigger();
+    auto* dialog = m_child->findChild<CCheckDatabaseDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget& table = dialog->Table();
+    ASSERT_EQ(table.rowCount(), 1);
+    const QStringList expected = {"MgO(cr)", "note", "2 records over adjacent ranges",
+                                  "200-1200, 1200-3098 K", "read as one species over 200-3098 K"};
+    for (int column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(table.item(0, column)->text().toStdString(), expected[column].toStdString());
+    EXPECT_TRUE(table.item(0, 0)->icon().isNull());
+    auto* summary = dialog->findChild<QLabel*>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(
+        summary->text().startsWith("3 species checked: 0 fault(s), 0 warning(s), 1 note(s)."))
+        << summary->text().toStdString();
+    for (int row = 0; row < List().Model().rowCount(); ++row)
+        EXPECT_TRUE(
+            List().Model().index(row, 0).data(SpecieListModel::FindingRole).toString().isEmpty())
+            << row;
 }
 
 TEST_F(CheckWindow, SavesAsCanteraYamlAndKeepsShowingTheDatabase) {
