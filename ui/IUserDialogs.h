@@ -21,7 +21,7 @@ public:
 
     virtual void Message(QWidget* parent, const QString& caption, const QString& text,
                          Icon icon) = 0;
-    /// @brief Yes/No; true for Yes.
+    /// @brief Yes/No before something is destroyed; No is the default answer; true for Yes.
     virtual bool Question(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual Answer AbortRetryIgnore(QWidget* parent, const QString& caption,
                                     const QString& text) = 0;

@@ -26,8 +26,9 @@ void QtUserDialogs::Message(QWidget* parent, const QString& caption, const QStri
 }
 
 bool QtUserDialogs::Question(QWidget* parent, const QString& caption, const QString& text) {
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    // Every question asks before something is destroyed: Enter alone must not say yes.
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 IUserDialogs::Answer QtUserDialogs::AbortRetryIgnore(QWidget* parent, const QString& caption,
