@@ -42,10 +42,11 @@ QStringList Candidates() {
     const QString fromEnvironment = qEnvironmentVariable("MORVANE_CURVEX_LIBRARY");
     if (!fromEnvironment.isEmpty()) paths << fromEnvironment;
     const QDir program(QCoreApplication::applicationDirPath());
-    paths << program.filePath("libcurvex.so") << program.filePath("../curvex/libcurvex.so")
-          << QDir::cleanPath(program.filePath(MORVANE_BIN_TO_LIBDIR "/libcurvex.so"));
+    paths << program.filePath(MORVANE_CURVEX_FILE_NAME)
+          << program.filePath("../curvex/" MORVANE_CURVEX_FILE_NAME)
+          << QDir::cleanPath(program.filePath(MORVANE_BIN_TO_LIBDIR "/" MORVANE_CURVEX_FILE_NAME));
 #ifdef MORVANE_INSTALL_LIBDIR
-    paths << QDir(MORVANE_INSTALL_LIBDIR).filePath("libcurvex.so");
+    paths << QDir(MORVANE_INSTALL_LIBDIR).filePath(MORVANE_CURVEX_FILE_NAME);
 #endif
     return paths;
 }
@@ -86,8 +87,8 @@ bool CCurvexLibrary::Load() {
         qCInfo(lcCurvex).noquote() << "Chart library loaded from" << path;
         return true;
     }
-    state.error =
-        failures.isEmpty() ? QStringLiteral("libcurvex.so was not found") : failures.join('\n');
+    state.error = failures.isEmpty() ? QStringLiteral(MORVANE_CURVEX_FILE_NAME " was not found")
+                                     : failures.join('\n');
     qCWarning(lcCurvex).noquote() << "No charts:" << state.error;
     return false;
 }

@@ -1,6 +1,5 @@
 // morvane: the desktop viewer.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
@@ -8,6 +7,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <optional>
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
@@ -17,6 +17,7 @@
 
 #include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
+#include "ui/CommandLine.h"
 #include "ui/MainFrame.h"
 #include "ui/MorvaneApp.h"
 #include "ui/Pictures.h"
@@ -101,94 +102,67 @@ void RunStartModes(CMainFrame& frame, CChildFrame& loaded, const StartModes& mod
 
 int main(int argc, char** argv) {
     ProcessHeap::PreferHugePages();
+    // Read before the application object exists: it needs a display, the help, the version and
+    // a usage error do not.
+    CCommandLine options;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<CCommandLine::Answer> answer = options.Read(arguments)) {
+        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+        return answer->status;
+    }
+
     EnsurePictures();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Selvik Software");
     QApplication::setApplicationName("Morvane");
     QApplication::setApplicationVersion(MORVANE_VERSION);
     QApplication::setWindowIcon(QIcon::fromTheme("morvane", QIcon(":/morvane.svg")));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Viewer for thermodynamic databases of chemical species.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument("file", "Database to open.");
-    QCommandLineOption screenshot("screenshot",
-                                  "Save a picture of the window to FILE once the file has "
-                                  "loaded and the other options acted, then quit; runs on its "
-                                  "own beside a running viewer.",
-                                  "FILE");
-    parser.addOption(screenshot);
-    QCommandLineOption select("select", "Select the species NAMES (comma-separated) once loaded.",
-                              "NAMES");
-    QCommandLineOption tab("tab", "Show tab N (0 to 4) of the document window.", "N");
-    QCommandLineOption temperature("temperature",
-                                   "Switch to trace mode and place the markers at T kelvin.", "T");
-    QCommandLineOption reaction("reaction",
-                                "Compose the reaction REAGENTS=PRODUCTS, each side a "
-                                "comma-separated list of NAME[*COEFFICIENT].",
-                                "REACTION");
-    QCommandLineOption dependence("dependence", "Plot the dependence named TEXT.", "TEXT");
-    QCommandLineOption check("check", "Check the database once loaded and show the findings.");
-    parser.addOption(check);
-    QCommandLineOption windows("windows", "Show the document in N windows, tiled.", "N");
-    QCommandLineOption filterOptions("filter-options", "Open the filter options dialog.");
-    parser.addOption(windows);
-    parser.addOption(filterOptions);
-    parser.addOption(select);
-    parser.addOption(tab);
-    parser.addOption(temperature);
-    parser.addOption(reaction);
-    parser.addOption(dependence);
-    QCommandLineOption nosplash("nosplash", "Start without the splash window.");
-    QCommandLineOption splashShot("splash-screenshot",
-                                  "Save a picture of the splash window to FILE once the plug-ins "
-                                  "are loaded.",
-                                  "FILE");
-    QCommandLineOption showPlugins("show-plugins", "Open the plug-in list.");
-    parser.addOption(nosplash);
-    parser.addOption(splashShot);
-    parser.addOption(showPlugins);
-    parser.process(application);
-    CSplashWnd::EnableSplashScreen(!parser.isSet(nosplash) || parser.isSet(splashShot));
+    CSplashWnd::EnableSplashScreen(!options.IsSet(options.nosplash) ||
+                                   options.IsSet(options.splashScreenshot));
 
     QtUserDialogs dialogs;
     CMorvaneApp app(dialogs);
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = options.Files();
     // A picture run starts its own viewer: handing over would leave it nothing to draw.
-    const bool pictureRun = parser.isSet(screenshot) || parser.isSet(splashShot);
+    const bool pictureRun =
+        options.IsSet(options.screenshot) || options.IsSet(options.splashScreenshot);
     if (!app.InitInstance(
             files.isEmpty() ? QString() : files.first(),
             pictureRun ? CMorvaneApp::StartMode::Alone : CMorvaneApp::StartMode::Shared))
         return 0;
-    if (parser.isSet(splashShot)) {
+    if (options.IsSet(options.splashScreenshot)) {
         if (CSplashWnd* splash = CSplashWnd::Current())
-            splash->grab().save(parser.value(splashShot));
-        if (!parser.isSet(screenshot)) QTimer::singleShot(0, &application, &QApplication::quit);
+            splash->grab().save(options.Value(options.splashScreenshot));
+        if (!options.IsSet(options.screenshot))
+            QTimer::singleShot(0, &application, &QApplication::quit);
     }
-    if (parser.isSet(showPlugins)) app.MainFrame()->Action("plugins").trigger();
+    if (options.IsSet(options.showPlugins)) app.MainFrame()->Action("plugins").trigger();
     // The modes act on the species of the file given: they start when its load has ended, and a
     // load that failed ends the run (the user was told why by the load). A picture is taken
     // after them, of whatever the window then shows.
     StartModes modes;
-    modes.windows = parser.value(windows).toInt();
-    modes.filterOptions = parser.isSet(filterOptions);
-    modes.check = parser.isSet(check);
-    modes.select = parser.value(select).split(',', Qt::SkipEmptyParts);
-    modes.tab = parser.isSet(tab) ? parser.value(tab).toInt() : -1;
-    modes.temperature = parser.value(temperature);
-    modes.reaction = parser.value(reaction);
-    modes.dependence = parser.value(dependence);
+    modes.windows = options.Value(options.windows).toInt();
+    modes.filterOptions = options.IsSet(options.filterOptions);
+    modes.check = options.IsSet(options.check);
+    modes.select = options.Value(options.select).split(',', Qt::SkipEmptyParts);
+    modes.tab = options.IsSet(options.tab) ? options.Value(options.tab).toInt() : -1;
+    modes.temperature = options.Value(options.temperature);
+    modes.reaction = options.Value(options.reaction);
+    modes.dependence = options.Value(options.dependence);
     QStringList named;
     for (const QCommandLineOption* option :
-         {&check, &windows, &filterOptions, &select, &tab, &temperature, &reaction})
-        if (parser.isSet(*option)) named << "--" + option->names().first();
-    const QString picture = parser.value(screenshot);
+         {&options.check, &options.windows, &options.filterOptions, &options.select, &options.tab,
+          &options.temperature, &options.reaction})
+        if (options.IsSet(*option)) named << "--" + option->names().first();
+    const QString picture = options.Value(options.screenshot);
     const bool fileGiven = !files.isEmpty();
-    if (!named.isEmpty() || parser.isSet(screenshot)) {
+    if (!named.isEmpty() || options.IsSet(options.screenshot)) {
         CMainFrame& frame = *app.MainFrame();
         // Without a window manager "maximized" means nothing: the window takes the screen.
-        if (parser.isSet(screenshot)) frame.setGeometry(frame.screen()->availableGeometry());
+        if (options.IsSet(options.screenshot))
+            frame.setGeometry(frame.screen()->availableGeometry());
         const auto takePicture = [&frame, picture](int status) {
             frame.UpdateCommands();
             WindowPicture(frame).save(picture);

@@ -2,9 +2,9 @@
 # Installs the build into a temporary prefix, moves the installed tree to another folder, and
 # runs the programs from there with nothing pointing into the build tree: no environment, and
 # only $ORIGIN-relative run paths in the binaries.
-# Arguments: CMAKE BUILD_DIR BINDIR LIBDIR PLUGINDIR VERSION DEMO_DATABASE
+# Arguments: CMAKE BUILD_DIR BINDIR LIBDIR PLUGINDIR VERSION DEMO_DATABASE CURVEX_FILE_NAME
 set -euo pipefail
-cmake=$1 build=$2 bindir=$3 libdir=$4 plugindir=$5 version=$6 demo=$7
+cmake=$1 build=$2 bindir=$3 libdir=$4 plugindir=$5 version=$6 demo=$7 curvex=$8
 
 for tool in readelf ldd; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
@@ -22,17 +22,31 @@ chmod 700 "$work/runtime"
 viewer=no
 [ -e "$prefix/$bindir/morvane" ] && viewer=yes
 expected=("$bindir/morvane-cli" "$libdir/libmorvane_core.so" "$plugindir"
-          share/man/man1/morvane-cli.1)
+          share/man/man1/morvane-cli.1.gz share/doc/morvane/copyright
+          share/doc/morvane/changelog.gz share/doc/morvane-dev/copyright
+          "$libdir/cmake/Morvane/MorvaneConfig.cmake" include/morvane/species/Specie.h)
 if [ $viewer = yes ]; then
-    expected+=("$libdir/libcurvex.so" share/applications/morvane.desktop
+    expected+=("$libdir/$curvex" share/applications/morvane.desktop
                share/icons/hicolor/scalable/apps/morvane.svg share/mime/packages/morvane.xml
-               share/man/man1/morvane.1)
+               share/man/man1/morvane.1.gz)
 fi
 for path in "${expected[@]}"; do
     [ -e "$prefix/$path" ] || fail "not installed: $path"
 done
+# The manual pages are compressed as Debian wants them (gzip -9n): no name, no time, the
+# strongest level; and man reads them.
+for page in "$prefix"/share/man/man1/*; do
+    case $page in *.gz) ;; *) fail "not compressed: $page" ;; esac
+    # Magic, deflate, no flags, time 0, "slowest" level.
+    [ "$(head -c 9 "$page" | od -An -tx1 | tr -d ' \n')" = 1f8b08000000000002 ] ||
+        fail "not compressed by gzip -9n: $page"
+done
+if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/morvane-cli.1.gz" |
+        grep -q '^NAME' || fail "man cannot read the installed morvane-cli.1.gz"
+fi
 
-# Run paths: the programs look in their own ../lib, the libraries nowhere of their own.
+# Run paths: the programs look in their own ../LIBDIR, the libraries nowhere of their own.
 relative_lib=$(realpath -m --relative-to="/$bindir" "/$libdir")
 while IFS= read -r -d '' file; do
     head -c 4 "$file" | grep -q $'\x7fELF' || continue
@@ -84,7 +98,7 @@ if [ $viewer = yes ]; then
           timeout 60 \
           "$prefix/$bindir/morvane" --screenshot "$work/shot.png" --select AR "$demo" 2>&1) ||
         fail "the installed viewer failed: $log"
-    grep -qx "Chart library loaded from $prefix/$libdir/libcurvex.so" <<<"$log" ||
+    grep -qx "Chart library loaded from $prefix/$libdir/$curvex" <<<"$log" ||
         fail "the installed viewer did not load the installed Curvex: $log"
     [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
         fail "no screenshot"

@@ -21,8 +21,10 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 
+#include "BuildConfig.h"
 #include "FakeDialogs.h"
 #include "app/SingleInstance.h"
 #include "ui/ChildFrame.h"
@@ -279,4 +281,50 @@ TEST(ViewerStart, TheViewersModesEndWithTheirStatus) {
               1);
     EXPECT_TRUE(err.contains("morvane: --check, --filter-options: no database file was opened"))
         << err.toStdString();
+}
+
+// The help, the version and a wrong command line are answered before the viewer needs a
+// display: on a terminal without one they print and end as a Unix tool does.
+TEST(ViewerStart, AnswersOnATerminalWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    const std::string usage = "Usage: morvane [options] [file]\n";
+    const std::string tryHelp = "Try 'morvane --help' for more information.\n";
+    struct Case {
+        QStringList arguments;
+        int status;
+        std::string outStart;  // what standard output starts with
+        std::string err;       // all of standard error
+        std::string has;       // a line standard output holds too
+    };
+    const std::string lastOption = "  --show-plugins              Open the plug-in list.\n";
+    const Case cases[] = {
+        {{"--help"}, 0, usage, "", lastOption},
+        {{"-h"}, 0, usage, "", ""},
+        {{"--version"}, 0, "Morvane " MORVANE_VERSION "\n", "", ""},
+        {{"-v"}, 0, "Morvane " MORVANE_VERSION "\n", "", ""},
+        // The toolkit's own options are stepped over, with their values.
+        {{"-platform", "xcb", "--style=Fusion", "-reverse", "--help"}, 0, usage, "", ""},
+        {{"--bogus"}, 2, "", "morvane: Unknown option 'bogus'.\n" + tryHelp, ""},
+        {{"--windows"}, 2, "", "morvane: Missing value after '--windows'.\n" + tryHelp, ""},
+        // A wrong command line is not rescued by a request for help.
+        {{"--help", "-x"}, 2, "", "morvane: Unknown option 'x'.\n" + tryHelp, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess viewer;
+        viewer.setProcessEnvironment(environment);
+        viewer.start(MORVANE_VIEWER, c.arguments);
+        ASSERT_TRUE(viewer.waitForFinished(30000));
+        const std::string out = viewer.readAllStandardOutput().toStdString();
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(viewer.exitCode(), c.status);
+        EXPECT_EQ(out.substr(0, c.outStart.size()), c.outStart);
+        EXPECT_NE(out.find(c.has), std::string::npos) << out;
+        if (c.outStart.empty()) {
+            EXPECT_EQ(out, "");
+        }
+        EXPECT_EQ(viewer.readAllStandardError().toStdString(), c.err);
+    }
 }
