@@ -1,9 +1,13 @@
 // The loading engine: the class-level operations of CGenericFactory.
 #include <algorithm>
 #include <istream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <new>
 #include <ostream>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/BinaryBlockDetector.h"
@@ -32,6 +36,29 @@ std::vector<FactoryClass>& Registry() {
 
 // How many entries at the front of the registry are plug-in classes.
 std::size_t g_pluginClasses = 0;
+
+// The log of the request in progress, for the warnings of the class that builds its object; set
+// under the engine lock.
+std::ostream* g_requestLog = nullptr;
+
+// The plug-in class behind each run-time type a plug-in made, so that its objects are described
+// as the plug-in describes its class. Its own lock: the user interface asks while a load runs.
+struct PluginTypes {
+    std::mutex mutex;
+    std::map<std::type_index, DescribeFunction> describe;
+};
+PluginTypes& MadeByPlugins() {
+    static PluginTypes types;
+    return types;
+}
+
+void NoteMaker(const CGenericFactory& object, const FactoryClass& cls) {
+    const auto& registry = Registry();
+    if (&cls < registry.data() || &cls >= registry.data() + g_pluginClasses) return;
+    PluginTypes& types = MadeByPlugins();
+    std::lock_guard<std::mutex> lock(types.mutex);
+    types.describe.emplace(std::type_index(typeid(object)), cls.Describe);
+}
 
 // The engine's own codes and detectors join the registry on the first object request, after
 // whatever plug-ins and species classes registered before.
@@ -150,6 +177,7 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
             std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
             if (object) {
                 if (logging) *log << "Unit created: \"" << best.Describe() << "\"\n";
+                NoteMaker(*object, best);
                 return object.release();
             }
         } catch (const std::bad_alloc&) {
@@ -205,8 +233,21 @@ int CGenericFactory::RegisterPluginClass(EstimateFunction estimate, CreateFuncti
     return 0;
 }
 
+const std::string* CGenericFactory::DescribePluginObject(const CGenericFactory& object) {
+    PluginTypes& types = MadeByPlugins();
+    std::lock_guard<std::mutex> lock(types.mutex);
+    const auto found = types.describe.find(std::type_index(typeid(object)));
+    return found == types.describe.end() ? nullptr : &found->second();
+}
+
 void CGenericFactory::UnregisterClass(DescribeFunction describe) {
     std::lock_guard<std::recursive_mutex> lock(EngineLock());
+    {
+        PluginTypes& types = MadeByPlugins();
+        std::lock_guard<std::mutex> typesLock(types.mutex);
+        for (auto it = types.describe.begin(); it != types.describe.end();)
+            it = it->second == describe ? types.describe.erase(it) : std::next(it);
+    }
     auto& registry = Registry();
     for (std::size_t i = registry.size(); i-- > 0;) {
         if (registry[i].Describe != describe) continue;
@@ -228,11 +269,24 @@ int CGenericFactory::ReportError(int code, std::ostream* log) {
     return code;
 }
 
+bool CGenericFactory::LogsWarnings() {
+    return g_requestLog && LogMode != LOG_DISABLE;
+}
+
+void CGenericFactory::LogWarning(const std::string& text) {
+    if (LogsWarnings()) *g_requestLog << "Warning! " << text << '\n';
+}
+
 CGenericFactory* CGenericFactory::CreateObject(std::istream& in, int* error, std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(EngineLock());
     int ignored = 0;
     if (!error) error = &ignored;
     g_memoryFailed = false;
+    struct RequestLog {
+        std::ostream* outer = g_requestLog;
+        explicit RequestLog(std::ostream* log) { g_requestLog = log; }
+        ~RequestLog() { g_requestLog = outer; }
+    } requestLog(log);
     try {
         RegisterEngineClasses();
         std::unique_ptr<CGenericFactory> object(NextObject(in, error, log));
@@ -255,6 +309,7 @@ CGenericFactory* CGenericFactory::LoadObject(std::istream& in, std::ostream* log
             if (debug) *log << "Loading object \"" << cls.Describe() << "\"\n";
             if (CGenericFactory* object = cls.Load(in, logging ? log : nullptr)) {
                 if (logging) *log << "Match found. Object created: \"" << cls.Describe() << "\"\n";
+                NoteMaker(*object, cls);
                 return object;
             }
             if (g_memoryFailed) break;

@@ -76,6 +76,7 @@ const std::string& DescribeSpecie(const CSpecie& specie) {
     if (dynamic_cast<const CNASASpecie3*>(&specie)) return CNASASpecie3::Describe();
     if (dynamic_cast<const CNASASpecie2*>(&specie)) return CNASASpecie2::Describe();
     if (dynamic_cast<const CNASASpecie1*>(&specie)) return CNASASpecie1::Describe();
+    if (const std::string* plugin = CGenericFactory::DescribePluginObject(specie)) return *plugin;
     static const std::string other = "Specie (plug-in class)";
     return other;
 }

@@ -19,6 +19,6 @@ CSpecie* LoadSpecie(std::istream& in, std::ostream* log);
 void RegisterSpecieClasses();
 
 /// @brief The description of the class a species record belongs to ("Specie (Chemkin-II with two
-/// temperature intervals)", ...), or "Specie (plug-in class)" for classes the program does not
-/// know by name.
+/// temperature intervals)", ...): for a plug-in's record the plug-in's own description of its
+/// class, and "Specie (plug-in class)" for a record of a class the engine never made.
 const std::string& DescribeSpecie(const CSpecie& specie);

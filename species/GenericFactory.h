@@ -37,6 +37,9 @@ public:
     static CGenericFactory* CreateObject(std::istream& in, int* error, std::ostream* log);
     /// @brief The next object of a binary stream, or null.
     static CGenericFactory* LoadObject(std::istream& in, std::ostream* log);
+    /// @brief The description of the plug-in class that made an object of @p object's own class,
+    /// or null when no plug-in class has made one (the built-in classes are known by name).
+    static const std::string* DescribePluginObject(const CGenericFactory& object);
 
     /// @brief Adds a message for a code; a code already present keeps its first text.
     static void RegisterError(int code, const std::string& text);
@@ -44,6 +47,12 @@ public:
     static std::string GetErrorText(int code);
     /// @brief Writes the code's text and a line end to @p log when given; returns @p code.
     static int ReportError(int code, std::ostream* log);
+    /// @brief From a class's Create: a warning about the object it builds (read, but not quite
+    /// as written), for the log of the load in every log mode but Disable. Create's own log is
+    /// given in Debug mode only.
+    static void LogWarning(const std::string& text);
+    /// @brief True when LogWarning writes somewhere: a warning costly to word may be skipped.
+    static bool LogsWarnings();
 
     /// @brief The lock a whole load holds, so that only one load is inside the engine at a time
     /// (the classes keep what they estimated in process-wide storage). Recursive, since a load

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "species/NumberText.h"
+#include "species/PhaseSuffix.h"
 #include "species/SpeciePhase.h"
 #include "species/TextLine.h"
 
@@ -42,11 +43,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-int PhaseOf(char letter) {
+// The phase letter decides, but a "G" that Burcat also writes for condensed entries gives way
+// to a phase the name states ("AL(cr)", "H2O(L)").
+int PhaseOf(char letter, std::string_view name) {
     switch (letter) {
         case 'G':
-        case 'g':
-            return PHASE_GAS;
+        case 'g': {
+            const int named = PhaseFromName(name);
+            return named >= 0 ? named : PHASE_GAS;
+        }
         case 'L':
         case 'l':
             return PHASE_LIQUID;
@@ -54,11 +59,19 @@ int PhaseOf(char letter) {
         case 's':
             return PHASE_SOLID;
         case 'C':
-        case 'c':
-            return PHASE_CONDENSED;
+        case 'c': {
+            const int named = PhaseFromName(name);
+            return named == PHASE_LIQUID || named == PHASE_SOLID ? named : PHASE_CONDENSED;
+        }
         default:
             return -1;
     }
+}
+
+bool AllZero(const double* a) {
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        if (a[i] != 0.0) return false;
+    return true;
 }
 
 // A count as Burcat writes it ("1.", " 12.", "-1."): a whole number, with or without its point.
@@ -100,7 +113,7 @@ bool BurcatBlock::Read(std::istream& in, std::ostream* log) {
     if (name.empty() || name[0] == ' ') return Reject(log, "Specie name must start in column 1.");
     for (unsigned char c : name)
         if (c < 0x20 || c >= 0x7F) return Reject(log, "Invalid symbol detected in specie name.");
-    phase = PhaseOf(line1[44]);
+    phase = PhaseOf(line1[44], name);
     if (phase < 0) return Reject(log, "Invalid specie phase detected.");
     tlow = ParseDouble(Field(line1, 45, 10));
     thigh = ParseDouble(Field(line1, 55, 10));
@@ -121,14 +134,23 @@ bool BurcatBlock::Read(std::istream& in, std::ostream* log) {
             AddElementField(composition, Field(line1, offset, 2), std::to_string(count), &electron);
     }
     if (composition.empty()) return Reject(log, "Invalid specie composition.");
-    // Chemkin-II writes whole counts without a point; with the weight check below this keeps a
-    // Chemkin-II block whose common temperature happens to equal its weight out.
-    if (!point) return Reject(log, "Element counts carry no decimal point.");
     if (!ReadStatedWeight(Field(line1, 65, 14), statedWeight))
         return Reject(log, "Columns 66-79 hold no molecular weight.");
     const double weight = MolecularWeight(composition);
-    if (!(std::fabs(statedWeight - weight) <= kWeightTolerance * weight))
-        return Reject(log, "Columns 66-79 do not hold the molecular weight of the composition.");
+    const bool weightAgrees = std::fabs(statedWeight - weight) <= kWeightTolerance * weight;
+    if (!point) {
+        // Chemkin-II writes whole counts without a point too: only a weight that is the
+        // composition's and cannot be a common temperature tells the block apart.
+        if (!weightAgrees)
+            return Reject(log,
+                          "Columns 66-79 do not hold the molecular weight of the composition.");
+        const bool pastCommonTemperature = Trim(Field(line1, 73, 6)).size() > 0;
+        if (statedWeight >= tlow && statedWeight <= thigh && !pastCommonTemperature)
+            return Reject(log,
+                          "Element counts carry no decimal point and columns 66-73 may hold a "
+                          "common temperature.");
+    }
+    weightMisprinted = !weightAgrees;
 
     if (!ReadBlockLine(in, line2, log, false) || !ReadBlockLine(in, line3, log, false) ||
         !ReadBlockLine(in, line4, log, false))
@@ -142,13 +164,10 @@ bool BurcatBlock::Read(std::istream& in, std::ostream* log) {
                                                  {2, 15}, {2, 30}, {2, 45}};
     ReadSet(lines, kUpper, upper);
     ReadSet(lines, kLower, lower);
-    double lowerSum = 0, upperSum = 0;
-    for (int i = 0; i < 7; ++i) {
-        lowerSum += lower[i];
-        upperSum += upper[i];
-    }
-    if (lowerSum == 0.0) return Reject(log, "Invalid low temperature fit.");
-    if (upperSum == 0.0) return Reject(log, "Invalid high temperature fit.");
+    for (int i = 0; i < 7; ++i)
+        if (!std::isfinite(lower[i]) || !std::isfinite(upper[i]))
+            return Reject(log, "A coefficient field holds no number.");
+    if (AllZero(lower) && AllZero(upper)) return Reject(log, "Both coefficient sets are zero.");
     // Far more than the 80 columns a block needs; keeps the text within a binary record.
     constexpr std::size_t kKept = 255;
     text = line1.substr(0, kKept) + '\n' + line2.substr(0, kKept) + '\n' + line3.substr(0, kKept) +

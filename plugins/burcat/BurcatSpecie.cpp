@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <new>
+#include <sstream>
 
 #include "BurcatBlock.h"
 #include "species/BinaryIO.h"
+#include "species/GenericFactory.h"
 #include "species/StreamRewindGuard.h"
 #include "species/TextLine.h"
 
@@ -14,8 +16,37 @@ namespace {
 // lets one load in at a time.
 BurcatBlock g_block;
 std::streampos g_end = -1;
+std::streampos g_start = -1;
 
 }  // namespace
+
+namespace {
+
+bool AllZero(const ChemkinPolynomial& set) {
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
+        if (set.Coefficients()[i] != 0.0) return false;
+    return true;
+}
+
+// The number of the line that starts at @p position, counted from the stream's start; the stream
+// is left where it was. Only for messages: it reads the text before the block again.
+long LineNumberAt(std::istream& in, std::streampos position) {
+    const std::streampos here = in.tellg();
+    in.clear();
+    in.seekg(0);
+    long line = 1;
+    for (std::streamoff i = 0; i < position && in; ++i)
+        if (in.get() == '\n') ++line;
+    in.clear();
+    in.seekg(here);
+    return line;
+}
+
+}  // namespace
+
+void CBurcatSpecie::FindOnlyInterval() {
+    m_only = AllZero(m_low) ? HIGH_ONLY : AllZero(m_high) ? LOW_ONLY : BOTH;
+}
 
 void CBurcatSpecie::Assign(const BurcatBlock& block) {
     m_name = block.name;
@@ -29,6 +60,7 @@ void CBurcatSpecie::Assign(const BurcatBlock& block) {
     m_weight = MolecularWeight(m_composition);
     m_low.SetCoefficients(block.lower);
     m_high.SetCoefficients(block.upper);
+    FindOnlyInterval();
 }
 
 CSpecie* CBurcatSpecie::Clone() const {
@@ -83,14 +115,19 @@ bool CBurcatSpecie::LoadBinary(std::istream& in) {
     m_weight = MolecularWeight(m_composition);
     m_low.SetCoefficients(low);
     m_high.SetCoefficients(high);
+    // Text with both sets zero is refused, so no record holds them.
+    if (AllZero(m_low) && AllZero(m_high)) return false;
+    FindOnlyInterval();
     guard.Commit();
     return true;
 }
 
 int CBurcatSpecie::Estimate(std::istream& in, std::ostream* log) {
     StreamRewindGuard guard(in);
+    const std::streampos start = in.tellg();
     BurcatBlock block;
     if (!block.Read(in, log)) return 0;
+    g_start = start;
     g_end = TellBlockEnd(in);
     g_block = std::move(block);
     if (log) *log << "Match found.\n";
@@ -101,6 +138,15 @@ CGenericFactory* CBurcatSpecie::Create(std::istream& in, int* error, std::ostrea
     try {
         auto specie = std::make_unique<CBurcatSpecie>();
         specie->Assign(g_block);
+        if (g_block.weightMisprinted && CGenericFactory::LogsWarnings()) {
+            const std::string& text = g_block.text;
+            std::ostringstream warning;
+            warning << "Line " << LineNumberAt(in, g_start)
+                    << ": columns 66-79 do not hold the molecular weight of the composition ("
+                    << specie->GetWeight() << "); read with the composition's weight:\n"
+                    << text.substr(0, text.find('\n'));
+            CGenericFactory::LogWarning(warning.str());
+        }
         SeekBlockEnd(in, g_end);
         if (error) *error = 0;
         return specie.release();
@@ -126,6 +172,6 @@ CGenericFactory* CBurcatSpecie::Load(std::istream& in, std::ostream* log) {
 }
 
 const std::string& CBurcatSpecie::Describe() {
-    static const std::string text = "Specie (Burcat's database, two intervals meeting at 1000 K)";
+    static const std::string text = "Specie (Burcat's database)";
     return text;
 }

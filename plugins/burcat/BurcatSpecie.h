@@ -45,9 +45,14 @@ public:
     const double* GetUpperCoefficients() const { return m_high.Coefficients(); }
 
 private:
+    /// @brief The set that serves @p t: below 1000 K the lower one, else the upper one; a record
+    /// of one interval (the other set all zero) has its one set serve every temperature.
     const ChemkinPolynomial& Interval(double t) const {
+        if (m_only != BOTH) return m_only == LOW_ONLY ? m_low : m_high;
         return t < kCommonTemperature ? m_low : m_high;
     }
+    /// @brief Finds the one non-zero set of a one-interval record.
+    void FindOnlyInterval();
     void Assign(const BurcatBlock& block);
     bool LoadBinary(std::istream& in);
 
@@ -65,4 +70,5 @@ private:
     Composition m_composition;
     ChemkinPolynomial m_low;
     ChemkinPolynomial m_high;
+    enum OnlyInterval { BOTH, LOW_ONLY, HIGH_ONLY } m_only = BOTH;
 };

@@ -38,17 +38,18 @@ TEST_F(CliPlugins, TheBurcatPluginLoadsEveryBlockOfAFileInItsLayout) {
     // From the build tree morvane-cli finds the plug-ins the build made.
     const CliRun with = Cli("info --smart " + kBurcatFixture);
     EXPECT_EQ(with.status, 0) << with.err;
-    EXPECT_NE(with.out.find("Species: 7\n  7\tSpecie (plug-in class)\n"), std::string::npos)
+    EXPECT_NE(with.out.find("Species: 7\n  7\tSpecie (Burcat's database)\n"), std::string::npos)
         << with.out;
 
     const CliRun list = Cli("list --tsv --smart " + kBurcatFixture);
     EXPECT_NE(list.out.find("\nCH4   RRHO\t"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\tSpecie (Burcat's database)"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("\nCH4   ANHARMONIC\t"), std::string::npos);
 
     // Without plug-ins the blocks whose weight column reads as a common temperature below
     // Tlow pass for one-interval Chemkin blocks, under their first word only.
     const CliRun without = Cli("--no-plugins info --smart " + kBurcatFixture);
-    EXPECT_EQ(without.out.find("plug-in class"), std::string::npos) << without.out;
+    EXPECT_EQ(without.out.find("Burcat"), std::string::npos) << without.out;
 }
 
 TEST_F(CliPlugins, ListsWhatLoadedAndWhatWasSkippedAndWhy) {

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "PluginFixture.h"
+#include "app/DatabaseCheck.h"
 #include "engine/SpecieFactory.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/GenericFactory.h"
+#include "species/SpeciePhase.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST_F(Burcat, ReadsEveryBlockOfTheFixtureWithNamesCountsAndPhases) {
         SCOPED_TRACE(e.name);
         const CSpecie* s = Named(db, e.name);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(DescribeSpecie(*s), "Specie (plug-in class)");
+        EXPECT_EQ(DescribeSpecie(*s), "Specie (Burcat's database)");
         EXPECT_EQ(s->GetPhase(), e.phase);
         EXPECT_EQ(s->GetCharge(), e.charge);
         double tmin = 0, tmax = 0;
@@ -174,7 +176,7 @@ TEST_F(Burcat, BinaryImageKeepsTheRecords) {
 
 TEST_F(Burcat, TellsItsBlocksFromChemkinBlocks) {
     // A Chemkin-II block whose common temperature equals its molecular weight: C83H1 weighs
-    // 998.0 g/mol. Its counts carry no point, so it stays Chemkin's.
+    // 998.0 g/mol. Its counts carry no point and 998 K lies in its range, so it stays Chemkin's.
     const std::string chemkin =
         "BIGPAH            T 1/99C  83H   1          G   300.000  5000.000  998.00      1\n"
         "+1.80000000E+00+9.50000000E-03-3.30000000E-06+5.20000000E-10-3.00000000E-14    2\n"
@@ -189,12 +191,22 @@ TEST_F(Burcat, TellsItsBlocksFromChemkinBlocks) {
         const char* describe;
     };
     const Case cases[] = {
-        {chemkin, "No match: Element counts carry no decimal point.",
+        {chemkin,
+         "No match: Element counts carry no decimal point and columns 66-73 may hold a common "
+         "temperature.",
          "Specie (Chemkin-II with two temperature intervals)"},
-        {burcatLine1 + rest, "Match found.", "Specie (plug-in class)"},
+        {burcatLine1 + rest, "Match found.", "Specie (Burcat's database)"},
+        // Counts with points are Burcat's alone: a misprinted weight does not make it Chemkin's.
         {"CH4 TEST          T 1/99C  1.H  4.          G   200.000  6000.000     17.00000 1\n" +
              rest,
+         "Match found.", "Specie (Burcat's database)"},
+        // Without points, the weight must be the composition's.
+        {"CH4 TEST          T 1/99C   1H   4          G   200.000  6000.000     17.00000 1\n" +
+             rest,
          "No match: Columns 66-79 do not hold the molecular weight of the composition.", ""},
+        {"CH4 TEST          T 1/99C   1H   4          G   200.000  6000.000     16.04300 1\n" +
+             rest,
+         "Match found.", "Specie (Burcat's database)"},
         {"CH4 TEST          T 1/99C 1.5H  4.          G   200.000  6000.000     16.04300 1\n" +
              rest,
          "No match: Element count is not a whole number.", ""},
@@ -250,4 +262,92 @@ TEST(BurcatPlugin, AChemkinFileLoadsTheSameWithAndWithoutIt) {
             EXPECT_EQ(a.GetSR(t), b.GetSR(t));
         }
     }
+}
+
+// One block of each kind the layout holds (tests/data/burcat/burcat_kinds.dat): every block loads,
+// with the phase and range of its first line and the values its coefficients give; a record of
+// one interval takes its non-zero set for every temperature, extrapolations included.
+TEST_F(Burcat, ReadsEveryKindOfBlockWithItsValuesPhaseAndRange) {
+    const std::string text = ReadAll(MORVANE_TEST_DATA_DIR "/burcat/burcat_kinds.dat");
+    CSpeciesDBEx db;
+    std::ostringstream log;
+    ASSERT_EQ(LoadSmart(db, text, &log), 0) << log.str();
+    std::size_t blocks = 0;
+    for (std::size_t at = text.find("    2\n"); at != std::string::npos;
+         at = text.find("    2\n", at + 1))
+        ++blocks;
+    ASSERT_EQ(db.GetCount(), static_cast<int>(blocks));
+    ASSERT_EQ(blocks, 10u);
+
+    struct Expected {
+        const char* name;
+        int phase;
+        double tmin, tmax;
+        const char* interval;  // the set that serves every temperature, or "both"
+        const char* formula;
+    };
+    const Expected expected[] = {
+        {"AG(L)", PHASE_LIQUID, 1235.08, 6000, "upper", "Ag"},
+        {"AL(cr)", PHASE_SOLID, 200, 933.61, "lower", "Al"},
+        {"B2O3(cr)", PHASE_SOLID, 100, 298.15, "lower", "B2O3"},
+        {"BrBrO", PHASE_GAS, 2500, 5000, "upper", "Br2O"},
+        {"C2H5OH", PHASE_GAS, 200, 6000, "both", "C2H6O"},
+        {"MGO(L)", PHASE_LIQUID, 3105, 6000, "upper", "MgO"},
+        {"FE(a)", PHASE_SOLID, 200, 1042, "lower", "Fe"},
+        {"AL2O3(L)", PHASE_LIQUID, 2327, 6000, "upper", "Al2O3"},
+    };
+    const auto sets = ReadSets(text);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const CSpecie* s = Named(db, e.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetPhase(), e.phase);
+        EXPECT_EQ(s->GetCompositionText(), e.formula);
+        EXPECT_EQ(DescribeSpecie(*s), "Specie (Burcat's database)");
+        double tmin = 0, tmax = 0;
+        s->GetTemperatureRange(tmin, tmax);
+        EXPECT_DOUBLE_EQ(tmin, e.tmin);
+        EXPECT_DOUBLE_EQ(tmax, e.tmax);
+        const Sets& set = sets.at(e.name);
+        for (double t : {50.0, 298.15, 999.0, 1000.0, 1500.0, 4000.0, 7000.0}) {
+            const std::string which = e.interval;
+            const Direct d{which == "upper" || (which == "both" && t >= 1000) ? set.upper
+                                                                              : set.lower};
+            EXPECT_NEAR(s->GetCpR(t), d.CpR(t), 1e-12 * std::fabs(d.CpR(t)) + 1e-14) << t;
+            EXPECT_NEAR(s->GetHRT(t), d.HRT(t), 1e-12 * std::fabs(d.HRT(t)) + 1e-12) << t;
+            EXPECT_NEAR(s->GetSR(t), d.SR(t), 1e-12 * std::fabs(d.SR(t)) + 1e-12) << t;
+        }
+    }
+    // The misprinted weight: read with the composition's, and said with its line.
+    EXPECT_NEAR(Named(db, "AL2O3(L)")->GetWeight(), 101.96, 0.01);
+    EXPECT_NE(log.str().find("Warning! Line 45: columns 66-79 do not hold the molecular weight "
+                             "of the composition (101.96"),
+              std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("\nAL2O3(L)          T 3/11AL 2.O  3."), std::string::npos);
+    // Both records of one name, in file order, each with its own coefficients.
+    const int first = db.FindOrdinal("ZNO", nullptr);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(db.GetEntry(first).species->GetComment(), "g 8/99");
+    EXPECT_EQ(db.GetEntry(first + 1).species->GetName(), "ZNO");
+    EXPECT_EQ(db.GetEntry(first + 1).species->GetComment(), "g 1/05");
+    // The check names them; and, the condensed ones being condensed, finds no gas above the
+    // classical Cp limit among them.
+    int duplicates = 0;
+    for (const CheckFinding& finding : DatabaseCheck().Run(db)) {
+        duplicates += finding.species == "ZNO" && finding.what == "Duplicate name";
+        const bool condensed = finding.species.find('(') != std::string::npos;
+        EXPECT_FALSE(condensed && finding.kind == CHECK_CP_ABOVE_LIMIT) << finding.species;
+    }
+    EXPECT_EQ(duplicates, 1);
+
+    // A binary image keeps the one-interval records as they were read.
+    std::stringstream image;
+    ASSERT_EQ(db.SaveToStream(image, FORMAT_BINARY_IMAGE, nullptr), 0);
+    CSpeciesDBEx back;
+    ASSERT_EQ(back.LoadFromImageStream(image, "image", nullptr), 0);
+    ASSERT_EQ(back.GetCount(), db.GetCount());
+    for (int i = 0; i < db.GetCount(); ++i)
+        for (double t : {150.0, 900.0, 3000.0})
+            EXPECT_EQ(back.GetEntry(i).species->GetCpR(t), db.GetEntry(i).species->GetCpR(t));
 }
