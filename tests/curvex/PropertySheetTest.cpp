@@ -3,15 +3,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "ColorButton.h"
 #include "Graph.h"
 #include "GraphPropSheet.h"
 #include "Grapher.h"
@@ -207,6 +211,42 @@ TEST_F(PropertySheetTest, ProfilesApplyTheirLines) {
     EXPECT_EQ(graph().findProfile(second).line().type(), LT_CUSTOM);
     EXPECT_EQ(graph().findProfile(second).line().pattern(), "10 5 2 5");
     EXPECT_FALSE(graph().findProfile(second).shown());
+}
+
+// The unnamed profiles in the group of a named one are pieces of that curve (its dashed
+// continuations in the viewer): not listed, they take its colour and visibility. An unnamed
+// profile of its own is listed.
+TEST_F(PropertySheetTest, PiecesOfACurveFollowIt) {
+    const std::int32_t curve = addProfile("H2O(L)", {300, 600}, {70, 80}, 0x0000FF);
+    const std::int32_t piece = addProfile("", {100, 300}, {60, 70}, 0x0000FF);
+    const std::int32_t alone = addProfile("", {100, 600}, {10, 20}, 0x00FF00);
+    std::int32_t group = 0;
+    m_chart->CreateGroup(&group);
+    m_chart->AddProfileToGroup(curve, group);
+    m_chart->AddProfileToGroup(piece, group);
+    m_chart->SetProfileTemplate(piece, 1, 0x0000FF, LT_CUSTOM, "7 5");
+    open();
+    openPage(Profiles);
+    QListWidget* list = control<QListWidget>("profileList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "H2O(L)");
+    EXPECT_EQ(list->item(1)->text(), "unnamed profile 1");
+
+    ColorButton* color = control<ColorButton>("profileColor");
+    color->menu()->actions().at(3)->trigger();
+    const std::uint32_t picked = color->color();
+    ASSERT_NE(picked, 0x0000FFu);
+    control<QCheckBox>("profileVisible")->click();
+    ASSERT_TRUE(m_sheet->applyPages());
+    for (const std::int32_t key : {curve, piece}) {
+        EXPECT_EQ(graph().findProfile(key).line().color(), picked) << key;
+        EXPECT_FALSE(graph().findProfile(key).shown()) << key;
+    }
+    // The piece keeps its own line.
+    EXPECT_EQ(graph().findProfile(piece).line().type(), LT_CUSTOM);
+    EXPECT_EQ(graph().findProfile(piece).line().width(), 1);
+    EXPECT_EQ(graph().findProfile(alone).line().color(), 0x00FF00u);
+    EXPECT_TRUE(graph().findProfile(alone).shown());
 }
 
 struct BadValue {
