@@ -94,9 +94,12 @@ TEST_F(PropertySheetTest, EveryPageShowsTheChartAsItIs) {
     EXPECT_EQ(text("yFormat"), "%6.3e");
     EXPECT_EQ(control<QComboBox>("gridType")->currentText(), "DASH");
     EXPECT_EQ(text("fontItem"), "Title");
-    EXPECT_EQ(text("fontFace"), "Verdana");
+    // A face the system may lack shows as the family drawn in its place.
+    const QString verdana = QFontInfo(QFont("Verdana")).family().section(" [", 0, 0);
+    EXPECT_EQ(text("fontFace"), verdana);
     EXPECT_EQ(text("fontHeight"), "20");
-    EXPECT_EQ(control<QListWidget>("fontFaces")->currentItem()->text(), "Verdana");
+    ASSERT_NE(control<QListWidget>("fontFaces")->currentItem(), nullptr);
+    EXPECT_EQ(control<QListWidget>("fontFaces")->currentItem()->text(), verdana);
     QListWidget* profiles = control<QListWidget>("profileList");
     ASSERT_EQ(profiles->count(), 3);
     EXPECT_EQ(profiles->item(0)->text(), "H2");
@@ -177,8 +180,9 @@ TEST_F(PropertySheetTest, AppearanceAndFontsApply) {
     openPage(Fonts);
     QListWidget* faces = control<QListWidget>("fontFaces");
     QListWidget* heights = control<QListWidget>("fontHeights");
-    QTest::mouseClick(faces->viewport(), Qt::LeftButton, {},
-                      faces->visualItemRect(faces->item(15)).center());
+    QListWidgetItem* face = faces->item(faces->count() - 1);
+    faces->scrollToItem(face);
+    QTest::mouseClick(faces->viewport(), Qt::LeftButton, {}, faces->visualItemRect(face).center());
     QTest::mouseClick(heights->viewport(), Qt::LeftButton, {},
                       heights->visualItemRect(heights->item(8)).center());
     ASSERT_TRUE(m_sheet->applyPages());
@@ -189,8 +193,41 @@ TEST_F(PropertySheetTest, AppearanceAndFontsApply) {
     EXPECT_EQ(graph().xLabel().visible, 1);
     EXPECT_EQ(graph().legend().visible, 1);
     EXPECT_EQ(graph().legend().sampleLength, 20);
-    EXPECT_EQ(graph().title().font.face(), "Verdana");
+    EXPECT_EQ(graph().title().font.face(), face->text().toStdString());
     EXPECT_EQ(graph().title().font.height(), 20);
+}
+
+// The face list offers the families of this system, each one a properties file can keep; a
+// stored face is kept as it is until the user picks another, whatever family stands in for it.
+TEST_F(PropertySheetTest, FontsPageOffersTheSystemsFamilies) {
+    graph().title().font.setFace("No Such Face");
+    const std::string before = properties();
+    open();
+    openPage(Fonts);
+    QListWidget* faces = control<QListWidget>("fontFaces");
+    QStringList listed;
+    for (int i = 0; i < faces->count(); ++i) listed << faces->item(i)->text();
+    QStringList expected;
+    for (QString family : QFontDatabase::families()) {
+        family = family.section(QStringLiteral(" ["), 0, 0);
+        if (!QFontDatabase::isPrivateFamily(family) && !expected.contains(family))
+            expected << family;
+    }
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, expected);
+    const QString drawn = QFontInfo(QFont("No Such Face")).family().section(" [", 0, 0);
+    EXPECT_EQ(text("fontFace"), drawn);
+    ASSERT_NE(faces->currentItem(), nullptr);
+    EXPECT_EQ(faces->currentItem()->text(), drawn);
+    // Another item and back, then apply: nothing was picked, nothing changes.
+    QListWidget* items = control<QListWidget>("fontItems");
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualItemRect(items->item(4)).center());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualItemRect(items->item(0)).center());
+    ASSERT_TRUE(m_sheet->applyPages());
+    EXPECT_EQ(graph().title().font.face(), "No Such Face");
+    EXPECT_EQ(properties(), before);
 }
 
 TEST_F(PropertySheetTest, ProfilesApplyTheirLines) {
