@@ -55,8 +55,10 @@ CFontsPage::CFontsPage(Graph& graph, PropertiesCopy& copy)
         layout->addWidget(new QLabel(captions[column]), 0, column);
         layout->addWidget(edits[column], 1, column);
         layout->addWidget(lists[column], 2, column);
+        // Family names are long: the face list takes most of the width.
+        lists[column]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        layout->setColumnStretch(column, column == 1 ? 3 : 1);
     }
-    layout->setColumnStretch(1, 2);
 
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
