@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "curvex/IGrapher.h"
 #include "plots/CurvexLibrary.h"
 
@@ -16,16 +18,21 @@ CChartHolder::CChartHolder(QWidget& host) : m_chart(CCurvexLibrary::CreateGraphe
         m_chart->Release();
         m_chart = nullptr;
     }
+    if (m_chart) Holders().push_back(this);
 }
 
 CChartHolder::~CChartHolder() {
     if (!m_chart) return;
-    if (!m_propertiesFile.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
-        m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
-        QSettings().setValue(m_settingsKey, m_propertiesFile);
-    }
+    std::vector<CChartHolder*>& holders = Holders();
+    holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
+    SaveProperties();
     m_chart->Shutdown();
+}
+
+std::vector<CChartHolder*>& CChartHolder::Holders() {
+    // Windows live on the user-interface thread only.
+    static std::vector<CChartHolder*> holders;
+    return holders;
 }
 
 QString CChartHolder::LoadProperties(const QString& settingsKey, const QString& defaultFileName) {
@@ -39,4 +46,30 @@ QString CChartHolder::LoadProperties(const QString& settingsKey, const QString& 
                                .filePath(defaultFileName);
     }
     return m_propertiesFile;
+}
+
+void CChartHolder::SaveProperties() {
+    if (!m_chart || m_propertiesFile.isEmpty()) return;
+    QDir().mkpath(QFileInfo(m_propertiesFile).absolutePath());
+    m_chart->SaveProperties(QFile::encodeName(m_propertiesFile).constData());
+    QSettings().setValue(m_settingsKey, m_propertiesFile);
+}
+
+void CChartHolder::RunPropertiesDialog() {
+    if (!m_chart) return;
+    m_chart->RunPropertiesDialog();
+    if (m_propertiesFile.isEmpty()) return;
+    SaveProperties();
+    // A copy: a window may come or go while another applies its settings.
+    const std::vector<CChartHolder*> holders = Holders();
+    for (CChartHolder* other : holders) {
+        if (other == this || other->m_propertiesFile != m_propertiesFile) continue;
+        if (std::find(Holders().begin(), Holders().end(), other) == Holders().end()) continue;
+        other->m_chart->LoadProperties(QFile::encodeName(m_propertiesFile).constData());
+        if (other->onPropertiesLoaded) other->onPropertiesLoaded();
+    }
+}
+
+void CChartHolder::SaveAll() {
+    for (CChartHolder* holder : Holders()) holder->SaveProperties();
 }

@@ -56,13 +56,7 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
     connect(&m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CGraphView::Settle);
 }
 
-CGraphView::~CGraphView() {
-    // The range the view set is not the user's: the file keeps the user's autoscale.
-    if (m_chart && m_yAutoscale) {
-        m_chart->SetRedraw(0);
-        m_chart->EnableItem(GI_YAUTOSCALE, 1);
-    }
-}
+CGraphView::~CGraphView() = default;
 
 void CGraphView::InitialUpdate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -71,16 +65,15 @@ void CGraphView::InitialUpdate() {
     m_values.reserve(width);
     if (!m_chart) return;
     m_chart.LoadProperties("Settings/" + m_settingsName, m_defaultFileName);
-    std::int32_t autoscale = 1;
-    m_chart->IsEnabledItem(GI_YAUTOSCALE, &autoscale);
-    m_yAutoscale = autoscale != 0;
-    m_chart->EnableItem(GI_BORDER, 0);
-    m_chart->EnableItem(GI_YLABEL, 0);
-    m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
-    ApplySettings(*m_chart);
+    ApplyOwnSettings();
     m_chart->SetRedraw(0);
     FitAxes();
     m_chart->SetRedraw(1);
+    // The plot of the same kind in another window had its properties changed.
+    m_chart.onPropertiesLoaded = [this] {
+        ApplyOwnSettings();
+        Settle();
+    };
     // Another window on the document draws the species selected so far.
     if (!m_document.IsLoading() && !m_document.GetSelection().empty()) {
         for (const auto& [identifier, entry] : m_document.GetSelection()) {
@@ -90,6 +83,13 @@ void CGraphView::InitialUpdate() {
         Settle();
     }
     update();
+}
+
+void CGraphView::ApplyOwnSettings() {
+    m_chart->EnableItem(GI_BORDER, 0);
+    m_chart->EnableItem(GI_YLABEL, 0);
+    m_chart->SetSelectionMode(m_document.GetSelectionMode(), nullptr);
+    ApplySettings(*m_chart);
 }
 
 void CGraphView::OnUpdate(const PlotHint& hint) {
@@ -196,13 +196,7 @@ void CGraphView::AddCurves(const std::vector<const SpeciesEntry*>& entries) {
         m_chart->AddProfile(species.GetName().c_str(), entry->colour, &main);
         m_chart->AddProfileToGroup(main, group);
         if (count > 0) m_chart->SetData(main, m_temperatures.data(), m_values.data(), count);
-        Curve curve{main, SEGMENT_WITHIN, 0, 0};
-        if (count > 0) {
-            const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
-            curve.low = *low;
-            curve.high = *high;
-        }
-        m_curves.emplace(entry->identifier, curve);
+        m_curves.emplace(entry->identifier, Curve{main, SEGMENT_WITHIN});
         m_drawn.insert(entry->identifier);
         added.push_back({entry, main, group, count});
     }
@@ -237,49 +231,20 @@ void CGraphView::AddExtrapolations(const SpeciesEntry& entry, std::int32_t main,
 }
 
 void CGraphView::FitAxes() {
-    double ymin = 0, ymax = 1;
-    m_chart->GetAxisRange(GI_YRANGE, &ymin, &ymax);
-    CPlotScale::Range y{ymin, ymax};
-    // An autoscaled axis of an empty chart spans 0 to 1 at its next paint; until then the chart
-    // still reports the range it was last drawn or saved with.
-    const CPlotScale::Range empty{0, 1};
-    if (m_yAutoscale && m_curves.empty()) {
-        m_chart->EnableItem(GI_YAUTOSCALE, 1);
-        y = empty;
-    } else if (m_yAutoscale) {
-        bool any = false;
-        double low = 0, high = 0;
-        for (const auto& [species, curve] : m_curves) {
-            if (curve.segment != SEGMENT_WITHIN || !std::isfinite(curve.low) ||
-                !std::isfinite(curve.high))
-                continue;
-            low = any ? std::min(low, curve.low) : curve.low;
-            high = any ? std::max(high, curve.high) : curve.high;
-            any = true;
-        }
-        const CPlotScale::Range solid = CPlotScale::Rounded(low, high);
-        if (any && solid.minimum < solid.maximum &&
-            m_chart->SetAxisRange(GI_YRANGE, &solid.minimum, &solid.maximum) == S_OK) {
-            y = solid;
-        } else {
-            m_chart->EnableItem(GI_YAUTOSCALE, 1);
-            y = CPlotScale::Rounded(ymin, ymax);
-        }
-    }
     // Number formats from the spans, so that neighbouring labels differ.
     for (const bool vertical : {false, true}) {
         std::int32_t mode = GRAPHER_LINEAR;
         m_chart->GetAxisMode(vertical ? GRAPHER_AXIS_Y : GRAPHER_AXIS_X, &mode);
         if (mode == GRAPHER_LOGARITHMIC) continue;
-        CPlotScale::Range range = y;
-        if (!vertical) {
-            std::int32_t xAuto = 1;
-            m_chart->IsEnabledItem(GI_XAUTOSCALE, &xAuto);
-            m_chart->GetAxisRange(GI_XRANGE, &range.minimum, &range.maximum);
-            if (xAuto)
-                range =
-                    m_curves.empty() ? empty : CPlotScale::Rounded(range.minimum, range.maximum);
-        }
+        std::int32_t autoscale = 1;
+        m_chart->IsEnabledItem(vertical ? GI_YAUTOSCALE : GI_XAUTOSCALE, &autoscale);
+        CPlotScale::Range range;
+        m_chart->GetAxisRange(vertical ? GI_YRANGE : GI_XRANGE, &range.minimum, &range.maximum);
+        // An autoscaled axis of an empty chart spans 0 to 1 at its next paint; until then the
+        // chart still reports the range it was last drawn or saved with.
+        if (autoscale)
+            range = m_curves.empty() ? CPlotScale::Range{0, 1}
+                                     : CPlotScale::Rounded(range.minimum, range.maximum);
         int major = 4, minor = 1;
         m_chart->GetValue(vertical ? GI_YMAJORTICKS : GI_XMAJORTICKS, &major);
         m_chart->GetValue(vertical ? GI_YMINORTICKS : GI_XMINORTICKS, &minor);
@@ -328,9 +293,12 @@ std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* ident
     std::int32_t key = 0;
     m_chart->AddProfile("", kBlack, &key);
     m_chart->AddProfileToGroup(key, group);
+    // Far from its range a species' values may grow without bound: they leave the plot instead
+    // of flattening the curves drawn within the ranges.
+    m_chart->SetProfileScaling(key, GRAPHER_AXIS_X);
     m_chart->SetData(key, m_temperatures.data(), m_values.data(), count);
     m_chart->SetProfileTemplate(key, 1, colour, LT_CUSTOM, kDash);
-    m_curves.emplace(identifier, Curve{key, segment, 0, 0});
+    m_curves.emplace(identifier, Curve{key, segment});
     return key;
 }
 
@@ -426,11 +394,7 @@ bool CGraphView::eventFilter(QObject* watched, QEvent* event) {
 
 void CGraphView::RunProperties() {
     if (!m_chart) return;
-    if (m_yAutoscale) m_chart->EnableItem(GI_YAUTOSCALE, 1);
-    m_chart->RunPropertiesDialog();
-    std::int32_t autoscale = 1;
-    m_chart->IsEnabledItem(GI_YAUTOSCALE, &autoscale);
-    m_yAutoscale = autoscale != 0;
+    m_chart.RunPropertiesDialog();
     Settle();
 }
 

@@ -28,9 +28,9 @@ struct SpeciesEntry;
 ///
 /// A plot draws at most a set number of the selected species (the setting "MaxPlotSpecies",
 /// 200 unless set), the first ones selected, and says so on the chart; the others wait for a
-/// place. The setting applies from the next change of the selection. While the chart's Y autoscale
-/// is on, the Y range spans the solid curves only, so that extrapolations far off the species'
-/// ranges run off the plot instead of flattening it.
+/// place. The setting applies from the next change of the selection. The dashed continuations take
+/// no part in the autoscaled Y range: far off the species' ranges they run off the plot instead of
+/// flattening it.
 class CGraphView : public QWidget {
     Q_OBJECT
 
@@ -41,9 +41,6 @@ public:
     struct Curve {
         std::int32_t key = 0;
         int segment = SEGMENT_WITHIN;
-        /// The smallest and largest value of the curve's points.
-        double low = 0;
-        double high = 0;
     };
     using CurveMap = std::multimap<const CSpecie*, Curve>;
 
@@ -60,7 +57,8 @@ public:
     int MaxSpecies() const { return m_maxSpecies; }
     /// @brief The note on the chart when not every selected species is drawn, else empty.
     QString NoteText() const;
-    /// @brief The chart's properties dialog, with the user's own Y autoscale flag in it.
+    /// @brief The chart's properties dialog; the plot is drawn again with what it applied, which
+    /// is saved at once and taken over by the plots of the same kind in the other windows.
     void RunProperties();
     /// @brief Fills its splitter, or gives the space back.
     void ToggleMaximized();
@@ -90,6 +88,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// @brief What the view sets over its properties file: no border, no Y title, the
+    /// document's selection mode and the derived view's settings.
+    void ApplyOwnSettings();
     void OnUpdate(const PlotHint& hint);
     /// @brief Draws waiting species while there is room, then fits the axes and redraws once.
     void Settle();
@@ -121,9 +122,6 @@ private:
     std::uint64_t m_nextOrder = 0;
     int m_maxSpecies = 200;
     QLabel* m_note = nullptr;
-    // The user's Y autoscale. While it is on, the view sets the range itself, which turns the
-    // chart's own flag off; the flag is given back for the properties dialog and file.
-    bool m_yAutoscale = true;
     bool m_maximized = false;
     QList<int> m_savedRows, m_savedColumns;
     QString m_defaultFileName;

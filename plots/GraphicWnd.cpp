@@ -140,8 +140,8 @@ void CGraphicWnd::mousePressEvent(QMouseEvent* event) {
         QAction* chosen = menu.exec(event->globalPosition().toPoint());
         if (chosen == copy && m_chart)
             m_chart->PushClipboard();
-        else if (chosen == properties && m_chart)
-            m_chart->RunPropertiesDialog();
+        else if (chosen == properties)
+            m_chart.RunPropertiesDialog();
         else if (chosen == picture)
             SavePicture();
     }

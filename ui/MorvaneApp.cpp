@@ -1,12 +1,15 @@
 #include "ui/MorvaneApp.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "app/SingleInstance.h"
+#include "plots/ChartHolder.h"
 #include "ui/MainFrame.h"
 #include "ui/PluginLoading.h"
 
@@ -47,6 +50,7 @@ bool CMorvaneApp::InitInstance(const QString& file, StartMode mode) {
     QDir().mkpath(AppSettings::PluginsFolder());
 
     m_mainFrame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { CommitData(); });
     LoadPlugins(m_mainFrame.get(), AppSettings::PluginsFolder());
     connect(m_instance.get(), &SingleInstance::FileRequested, m_mainFrame.get(),
             [this](const QString& requested) {
@@ -57,6 +61,11 @@ bool CMorvaneApp::InitInstance(const QString& file, StartMode mode) {
     if (!path.isEmpty()) m_mainFrame->OpenFile(path);
     m_mainFrame->showMaximized();
     return true;
+}
+
+void CMorvaneApp::CommitData() {
+    AppSettings::Write();
+    CChartHolder::SaveAll();
 }
 
 void CMorvaneApp::ExitInstance() {

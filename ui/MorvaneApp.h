@@ -35,6 +35,10 @@ public:
     bool InitInstance(const QString& file, StartMode mode = StartMode::Shared);
     /// @brief Writes the settings back.
     void ExitInstance();
+    /// @brief Writes what the viewer keeps across runs (the settings and every chart's
+    /// properties file) without closing anything: the desktop session is ending, and the
+    /// program may be ended before its windows are destroyed.
+    void CommitData();
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     CSpeciesDBEx& Clipboard() { return m_clipboard; }

@@ -1,7 +1,12 @@
 #include "ChartFont.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
+
+#include "ValueLimits.h"
 
 namespace {
 
@@ -28,9 +33,36 @@ int fittingPixelSize(QFont font, int lineHeight) {
     return fits;
 }
 
+// A family that several foundries make is named "Family [Foundry]"; the family name alone
+// finds it, and a properties file cannot keep the bracket.
+QString withoutFoundry(const QString& family) {
+    const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+    return foundry > 0 ? family.left(foundry) : family;
+}
+
 }  // namespace
 
 ChartFont::ChartFont(const std::string& face, int height) : m_face(face), m_height(height) {}
+
+QStringList ChartFont::systemFamilies() {
+    QStringList families;
+    for (const QString& listed : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(listed)) continue;
+        const QString family = withoutFoundry(listed);
+        const bool storable =
+            !family.isEmpty() && family.size() <= ValueLimits::kMaxTokenLength &&
+            !family.contains(QLatin1Char(']')) &&
+            std::all_of(family.begin(), family.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (storable && !families.contains(family)) families << family;
+    }
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+QString ChartFont::drawnFamily(const std::string& face) {
+    return withoutFoundry(
+        QFontInfo(QFont(QString::fromLatin1(face.data(), static_cast<int>(face.size())))).family());
+}
 
 void ChartFont::setFace(const std::string& face) {
     m_face = face;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,13 @@ public:
     void setFace(const std::string& face);
     /// @brief Changes the height; the font is built again on next use.
     void setHeight(int height);
+
+    /// @brief The font families of the system that a properties file can keep (8-bit names
+    /// without "]"), sorted, each once.
+    static QStringList systemFamilies();
+    /// @brief The family that text in face is drawn with: face itself when the system has it,
+    /// else the family the system puts in its place.
+    static QString drawnFamily(const std::string& face);
 
     /// @brief The font, normal weight (built now when needed).
     const QFont& font() const;

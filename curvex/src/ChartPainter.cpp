@@ -300,6 +300,9 @@ std::vector<ChartPainter::DigitCell> ChartPainter::digitCells(const AxisSettings
                                                               const ChartRect& r, bool vertical) {
     std::vector<DigitCell> cells;
     const QFontMetrics& metrics = axis.digitsFont.metrics();
+    // Labels that touch read as one number ("8601190"): each keeps a blank's width free on
+    // either side. Y labels share their right edge, so for them only the heights count.
+    const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     const long long step = std::max(0, axis.minorCount) + 1LL;
     std::size_t nextMajor = 0;
     std::size_t nextMinor = 0;
@@ -319,13 +322,9 @@ std::vector<ChartPainter::DigitCell> ChartPainter::digitCells(const AxisSettings
             const int x = r.left + Axis::division(r.width(), i, labels.parts);
             cell = QRect(x - width / 2, r.top + 1, width, metrics.height());
         }
-        // X labels run rightwards and Y labels upwards from the previous one drawn.
-        if (!cells.empty()) {
-            const QRect& previous = cells.back().cell;
-            const bool overlaps =
-                vertical ? cell.bottom() >= previous.top() : cell.left() <= previous.right();
-            if (overlaps) continue;
-        }
+        // A label that would crowd the one drawn before it is left out.
+        if (!cells.empty() && cells.back().cell.adjusted(-blank, 0, blank, 0).intersects(cell))
+            continue;
         cells.push_back({text, cell});
     }
     return cells;

@@ -40,8 +40,9 @@ public:
         QRect cell;
     };
     /// @brief The number labels of one axis that are drawn, in the order of their positions.
-    /// A label whose cell would overlap the one drawn before it is left out, so that crowded
-    /// labels stay readable; the labels and tick positions themselves stay as computed.
+    /// A label whose cell would overlap the one drawn before it, or come within a blank of it,
+    /// is left out, on either axis, so that crowded labels stay readable; the labels and tick
+    /// positions themselves stay as computed.
     static std::vector<DigitCell> digitCells(const AxisSettings& axis, const AxisLabels& labels,
                                              const ChartRect& digits, bool vertical);
 

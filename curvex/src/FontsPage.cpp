@@ -16,10 +16,6 @@
 namespace {
 
 const char* const kItems[] = {"Title", "Legend", "X Label", "Y Label", "X Digits", "Y Digits"};
-const char* const kFaces[] = {
-    "Arial",  "Arial Black",    "Comic Sans MS",   "Courier",       "Courier New", "Fixedsys",
-    "Impact", "Lucida Console", "Marlett",         "MS Sans Serif", "Small Fonts", "Symbol",
-    "System", "Tahoma",         "Times New Roman", "Verdana",       "Webdings",    "Wingdings"};
 const char* const kHeights[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                 "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -28,10 +24,6 @@ QStringList listOf(const char* const (&texts)[N]) {
     QStringList list;
     for (const char* text : texts) list << QString::fromLatin1(text);
     return list;
-}
-
-QString fromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
 void selectText(QListWidget* list, const QString& text) {
@@ -52,7 +44,7 @@ CFontsPage::CFontsPage(Graph& graph, PropertiesCopy& copy)
     m_faceEdit = new QLineEdit;
     m_heightEdit = new QLineEdit;
     m_items = list(listOf(kItems), QStringLiteral("fontItems"));
-    m_faces = list(listOf(kFaces), QStringLiteral("fontFaces"));
+    m_faces = list(ChartFont::systemFamilies(), QStringLiteral("fontFaces"));
     m_heights = list(listOf(kHeights), QStringLiteral("fontHeights"));
     const QString names[] = {"fontItem", "fontFace", "fontHeight"};
     QLineEdit* edits[] = {m_itemEdit, m_faceEdit, m_heightEdit};
@@ -63,8 +55,10 @@ CFontsPage::CFontsPage(Graph& graph, PropertiesCopy& copy)
         layout->addWidget(new QLabel(captions[column]), 0, column);
         layout->addWidget(edits[column], 1, column);
         layout->addWidget(lists[column], 2, column);
+        // Family names are long: the face list takes most of the width.
+        lists[column]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        layout->setColumnStretch(column, column == 1 ? 3 : 1);
     }
-    layout->setColumnStretch(1, 2);
 
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
@@ -119,7 +113,9 @@ void CFontsPage::showItem(int item) {
     const PropertiesCopy::FontCopy& font = m_copy.fonts[item];
     m_items->setCurrentRow(item);
     m_itemEdit->setText(m_items->item(item)->text());
-    m_faceEdit->setText(fromLatin1(font.face));
+    // A face the system lacks is shown as the family drawn in its place; the copy keeps the
+    // face as it is until the user picks another.
+    m_faceEdit->setText(ChartFont::drawnFamily(font.face));
     selectText(m_faces, m_faceEdit->text());
     m_heightEdit->setText(QString::number(font.height));
     selectText(m_heights, m_heightEdit->text());

@@ -7,7 +7,7 @@ class ColorButton;
 class QListWidget;
 
 /// @brief The "Fonts" page: face, height and colour of the title, the legend, the axis titles
-/// and the number labels.
+/// and the number labels. The faces offered are the font families of the system.
 class CFontsPage : public CPropertyPage {
 public:
     CFontsPage(Graph& graph, PropertiesCopy& copy);

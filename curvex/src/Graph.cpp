@@ -102,6 +102,7 @@ void Graph::deleteProfile(int key) {
     }
     state.flashingIndex = -1;
     state.markerActive = false;
+    followData();
 }
 
 DataBounds Graph::dataRange() const {
@@ -109,14 +110,36 @@ DataBounds Graph::dataRange() const {
     return m_range;
 }
 
-void Graph::widenRange(const DataBounds& b) const {
+void Graph::setProfileScaling(int key, int axes) {
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    Profile& target = findProfile(key);
+    if (target.scaledAxes() == axes) return;
+    target.setScaledAxes(axes);
+    // Points that leave an axis may have held an end of its range.
+    if (target.count() != 0) m_rangeStale = true;
+    followData();
+}
+
+void Graph::followData() {
+    const DataBounds range = dataRange();
+    if (m_xAxis.autoscale) {
+        m_xAxis.minimum = range.xMin;
+        m_xAxis.maximum = range.xMax;
+    }
+    if (m_yAxis.autoscale) {
+        m_yAxis.minimum = range.yMin;
+        m_yAxis.maximum = range.yMax;
+    }
+}
+
+void Graph::widenRange(const DataBounds& b, int axes) const {
     // Comparisons written so that a bound that is not a number is passed over.
-    if (b.xMin <= b.xMax) {
+    if ((axes & GRAPHER_AXIS_X) && b.xMin <= b.xMax) {
         if (!m_rangeXSet || b.xMin < m_range.xMin) m_range.xMin = b.xMin;
         if (!m_rangeXSet || b.xMax > m_range.xMax) m_range.xMax = b.xMax;
         m_rangeXSet = true;
     }
-    if (b.yMin <= b.yMax) {
+    if ((axes & GRAPHER_AXIS_Y) && b.yMin <= b.yMax) {
         if (!m_rangeYSet || b.yMin < m_range.yMin) m_range.yMin = b.yMin;
         if (!m_rangeYSet || b.yMax > m_range.yMax) m_range.yMax = b.yMax;
         m_rangeYSet = true;
@@ -129,7 +152,8 @@ void Graph::recomputeRange() const {
     m_rangeYSet = false;
     m_rangeStale = false;
     for (const auto& entry : m_profiles)
-        if (entry.second->count() != 0) widenRange(entry.second->bounds());
+        if (entry.second->count() != 0)
+            widenRange(entry.second->bounds(), entry.second->scaledAxes());
 }
 
 Profile& Graph::lookUpForData(int key) {
@@ -162,7 +186,7 @@ void Graph::setData(int key, const double* x, const double* y, int count) {
             m_rangeStale = true;
             throw;
         }
-        widenRange(target.bounds());
+        widenRange(target.bounds(), target.scaledAxes());
     }
     requestRepaint();
     std::lock_guard<std::mutex> lock(m_dataMutex);
@@ -174,7 +198,7 @@ void Graph::appendData(int key, const double* x, const double* y, int count) {
     Profile& target = lookUpForData(key);
     if (!m_dynamicAddData) {
         target.appendData(x, y, count);
-        widenRange(target.bounds());
+        widenRange(target.bounds(), target.scaledAxes());
     } else {
         if (count <= 0) throw ProfileException("Incorrect count requested!");
         m_xAxis.autoscale = 0;
@@ -184,7 +208,7 @@ void Graph::appendData(int key, const double* x, const double* y, int count) {
             if (y[i] <= m_yAxis.minimum) m_yAxis.minimum = y[i] - (m_yAxis.minimum - y[i]) * 0.5;
             if (y[i] >= m_yAxis.maximum) m_yAxis.maximum = y[i] + (y[i] - m_yAxis.maximum) * 0.5;
             target.appendData(x + i, y + i, 1);
-            widenRange(target.bounds());
+            widenRange(target.bounds(), target.scaledAxes());
             requestRepaint();
         }
     }

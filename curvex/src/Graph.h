@@ -96,15 +96,21 @@ public:
     Profile* profile(int key) const;
     /// @brief Position of key among all profiles in key order; -1 when unknown.
     int position(int key) const;
-    /// @brief Deletes one profile, or every profile for key 0.
+    /// @brief Deletes one profile, or every profile for key 0; an autoscaled axis takes the
+    /// data range of the profiles left.
     void deleteProfile(int key);
     /// @brief Every profile by ascending key, the order of drawing and of the legend.
     const ProfileMap& profiles() const { return m_profiles; }
-    /// @brief Smallest and largest x and y over every point of every profile.
+    /// @brief Smallest and largest x and y over every point of every profile, each axis over
+    /// the profiles that widen it (see setProfileScaling).
     ///
     /// Kept up to date as points arrive, so that adding many profiles costs no rescan of the
     /// ones already there; only a profile that loses points has the range computed afresh.
     DataBounds dataRange() const;
+    /// @brief Lets a profile's points widen the data range of the axes of the GrapherAxis bits
+    /// axes only, so that a curve the host draws beside the others can run off the plot
+    /// instead of stretching an autoscaled axis. Throws for an unknown key.
+    void setProfileScaling(int key, int axes);
 
     /// @brief Replaces a profile's points (appends them with dynamic add data) and sets both
     /// axis ranges to the data range.
@@ -132,7 +138,10 @@ public:
 private:
     Profile& lookUpForData(int key);
     void setRangesToData();
-    void widenRange(const DataBounds& bounds) const;
+    // An autoscaled axis reports the range of the data left as soon as points go, as it does
+    // when points come, not only from the next paint on.
+    void followData();
+    void widenRange(const DataBounds& bounds, int axes) const;
     void recomputeRange() const;
 
     QPointer<QWidget> m_host;

@@ -518,6 +518,15 @@ HRESULT Grapher::PaintPicture(QPaintDevice* device, std::int32_t width, std::int
     });
 }
 
+HRESULT Grapher::SetProfileScaling(std::int32_t key, std::int32_t axes) {
+    return guarded("SetProfileScaling", [&] {
+        if (axes & ~(GRAPHER_AXIS_X | GRAPHER_AXIS_Y)) return E_INVALIDARG;
+        m_graph->setProfileScaling(key, axes);
+        m_graph->requestRepaint();
+        return S_OK;
+    });
+}
+
 extern "C" IGrapher* CurvexCreateGrapher() {
     try {
         return new Grapher();

@@ -77,6 +77,7 @@ public:
     HRESULT PushClipboard() override;
     HRESULT Serialize(IGrapherArchive* archive) override;
     HRESULT PaintPicture(QPaintDevice* device, std::int32_t width, std::int32_t height) override;
+    HRESULT SetProfileScaling(std::int32_t key, std::int32_t axes) override;
     /// @}
 
 protected:

@@ -40,7 +40,7 @@ DataBounds Profile::bounds() const {
 }
 
 void Profile::extendBounds(std::size_t from) {
-    // Points that are not numbers have no place on an axis and do not widen it.
+    // Points that are not finite numbers have no place on an axis and do not widen it.
     if (from == 0) {
         const double nan = std::nan("");
         m_bounds = {nan, nan, nan, nan};
@@ -48,11 +48,11 @@ void Profile::extendBounds(std::size_t from) {
     for (std::size_t i = from; i < m_x.size(); ++i) {
         const double x = m_x[i];
         const double y = m_y[i];
-        if (!std::isnan(x)) {
+        if (std::isfinite(x)) {
             if (!(m_bounds.xMin <= x)) m_bounds.xMin = x;
             if (!(m_bounds.xMax >= x)) m_bounds.xMax = x;
         }
-        if (!std::isnan(y)) {
+        if (std::isfinite(y)) {
             if (!(m_bounds.yMin <= y)) m_bounds.yMin = y;
             if (!(m_bounds.yMax >= y)) m_bounds.yMax = y;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LinePen.h"
+#include "curvex/IGrapher.h"
 
 /// @brief The smallest and largest x and y over a set of points.
 struct DataBounds {
@@ -50,6 +51,10 @@ public:
     void point(int index, double& x, double& y) const;
     /// @brief Bounds of the points; x and y from 0 to 1 for an empty profile.
     DataBounds bounds() const;
+    /// @brief GrapherAxis bits of the axes whose data range the points widen.
+    int scaledAxes() const { return m_scaledAxes; }
+    /// @brief Sets the axes whose data range the points widen.
+    void setScaledAxes(int axes) { m_scaledAxes = axes; }
 
     /// @brief The line the profile is drawn with.
     LinePen& line() { return m_line; }
@@ -65,5 +70,6 @@ private:
     std::vector<double> m_x;
     std::vector<double> m_y;
     DataBounds m_bounds;
+    int m_scaledAxes = GRAPHER_AXIS_X | GRAPHER_AXIS_Y;
     LinePen m_line;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "ColorButton.h"
 #include "Graph.h"
@@ -95,9 +96,12 @@ void CProfilesPage::fill() {
     for (const PropertiesCopy::ProfileCopy& profile : m_copy.profiles)
         m_list->addItem(profile.name.empty() ? QStringLiteral("unnamed profile %1").arg(++unnamed)
                                              : fromLatin1(profile.name));
+    // The blinking profile, or the curve it is a piece of, is shown first.
     const int flashing = m_graph.selection().state().flashingIndex;
-    const int count = static_cast<int>(m_copy.profiles.size());
-    m_copy.currentProfile = flashing >= 0 && flashing < count ? flashing : 0;
+    int shown = -1;
+    if (flashing >= 0 && flashing < static_cast<int>(m_graph.profiles().size()))
+        shown = m_copy.positionOf(std::next(m_graph.profiles().begin(), flashing)->first);
+    m_copy.currentProfile = shown >= 0 ? shown : 0;
     m_type->setEnabled(true);
     m_width->setEnabled(true);
     showProfile();
@@ -164,6 +168,13 @@ void CProfilesPage::apply() {
         line.setWidth(copy.width);
         line.setColor(copy.color);
         profile->setShown(copy.shown != 0);
+    }
+    for (const PropertiesCopy::Follower& follower : m_copy.followers) {
+        Profile* piece = m_graph.profile(follower.key);
+        if (!piece) continue;
+        const PropertiesCopy::ProfileCopy& curve = m_copy.profiles[follower.leader];
+        piece->line().setColor(curve.color);
+        piece->setShown(curve.shown != 0);
     }
     repaintChart();
 }

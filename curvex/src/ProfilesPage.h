@@ -9,6 +9,10 @@ class QComboBox;
 class QListWidget;
 
 /// @brief The "Profiles" page: visibility, line type, width and colour of every profile.
+///
+/// An unnamed profile in the group of a named one is a piece of that curve (the plots draw a
+/// species' continuations so): it is not listed, and takes the colour and visibility applied to
+/// its curve, keeping its own line type and width.
 class CProfilesPage : public CPropertyPage {
 public:
     CProfilesPage(Graph& graph, PropertiesCopy& copy);

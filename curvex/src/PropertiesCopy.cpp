@@ -1,5 +1,6 @@
 #include "PropertiesCopy.h"
 
+#include <map>
 #include <utility>
 
 #include "Graph.h"
@@ -20,8 +21,41 @@ void loadAxis(PropertiesCopy::AxisCopy& copy, const AxisSettings& axis, const Te
     copy.format = axis.format;
 }
 
+// The first named profile of the first group that holds key: the curve that an unnamed profile
+// is a piece of. 0 when there is none.
+int curveOf(Graph& graph, int key) {
+    const int group = graph.groups().groupOf(key);
+    if (group < 0) return 0;
+    for (int member : graph.groups().keys(group)) {
+        const Profile* profile = graph.profile(member);
+        if (profile && !profile->name().empty()) return member;
+    }
+    return 0;
+}
+
 PropertiesCopy::FontCopy fontOf(const ChartFont& font, std::uint32_t color) {
     return {font.face(), font.height(), color};
+}
+
+void loadProfiles(PropertiesCopy& copy, Graph& graph) {
+    copy.profiles.clear();
+    copy.followers.clear();
+    std::map<int, int> positions;
+    std::vector<std::pair<int, int>> pieces;  // (key, key of its curve)
+    for (const auto& entry : graph.profiles()) {
+        const Profile& profile = *entry.second;
+        const int curve = profile.name().empty() ? curveOf(graph, profile.key()) : 0;
+        if (curve != 0) {
+            pieces.emplace_back(profile.key(), curve);
+            continue;
+        }
+        const LinePen& line = profile.line();
+        positions[profile.key()] = static_cast<int>(copy.profiles.size());
+        copy.profiles.push_back({profile.key(), profile.name(), line.width(), line.type(),
+                                 line.color(), profile.shown() ? 1 : 0, line.pattern()});
+    }
+    for (const auto& [key, curve] : pieces) copy.followers.push_back({key, positions.at(curve)});
+    if (copy.currentProfile >= static_cast<int>(copy.profiles.size())) copy.currentProfile = -1;
 }
 
 }  // namespace
@@ -56,14 +90,15 @@ void PropertiesCopy::load(Graph& graph) {
     fonts[XDigits] = fontOf(graph.xAxis().digitsFont, graph.xAxis().digitsColor);
     fonts[YDigits] = fontOf(graph.yAxis().digitsFont, graph.yAxis().digitsColor);
 
-    profiles.clear();
-    for (const auto& entry : graph.profiles()) {
-        const Profile& profile = *entry.second;
-        const LinePen& line = profile.line();
-        profiles.push_back({profile.key(), profile.name(), line.width(), line.type(), line.color(),
-                            profile.shown() ? 1 : 0, line.pattern()});
-    }
-    if (currentProfile >= static_cast<int>(profiles.size())) currentProfile = -1;
+    loadProfiles(*this, graph);
+}
+
+int PropertiesCopy::positionOf(int key) const {
+    for (std::size_t i = 0; i < profiles.size(); ++i)
+        if (profiles[i].key == key) return static_cast<int>(i);
+    for (const Follower& follower : followers)
+        if (follower.key == key) return follower.leader;
+    return -1;
 }
 
 void PropertiesCopy::loadTicks(Graph& graph) {

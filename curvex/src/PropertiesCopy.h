@@ -74,7 +74,19 @@ struct PropertiesCopy {
 
     std::array<FontCopy, FontItemCount> fonts;
 
+    /// @brief An unnamed profile that shares a group with a named one: a piece of that curve,
+    /// such as a continuation drawn dashed beside it.
+    struct Follower {
+        int key = 0;
+        /// Position in profiles of the curve it belongs to.
+        int leader = 0;
+    };
+
+    /// @brief The profiles the user edits, in key order: those with a name, and unnamed ones that
+    /// belong to no named curve. The pieces of a named curve are not among them.
     std::vector<ProfileCopy> profiles;
+    /// @brief The pieces of the named curves; they take their curve's colour and visibility.
+    std::vector<Follower> followers;
     /// @brief Position in profiles of the profile the Profiles page shows; -1 when none.
     int currentProfile = -1;
 
@@ -83,4 +95,7 @@ struct PropertiesCopy {
     /// @brief Reads the tick flags, counts and lengths again; a kind of ticks counts as shown
     /// only when the chart shows it with a count and a length above 0.
     void loadTicks(Graph& graph);
+    /// @brief Position in profiles of the profile with this key, or of the curve it is a piece
+    /// of; -1 when none.
+    int positionOf(int key) const;
 };

@@ -233,6 +233,69 @@ TEST(GraphModelTest, DataRangeSpansEveryPointThatIsANumber) {
     EXPECT_EQ(g.yAxis().maximum, 50);
 }
 
+// A profile left out of an axis's scaling, such as a continuation the host draws far beyond the
+// other curves, leaves that axis to the others; it widens the other axis as before.
+TEST(GraphModelTest, DataRangeLeavesOutWhatAProfileDoesNotScale) {
+    Graph g;
+    const int solid = g.addProfile("solid", 0);
+    const int dashed = g.addProfile("", 0);
+    const double xs[] = {300, 1000};
+    const double ys[] = {20, 30};
+    const double xd[] = {1000, 5000};
+    const double yd[] = {30, 1e9};
+    g.setProfileScaling(dashed, GRAPHER_AXIS_X);
+    g.setData(solid, xs, ys, 2);
+    g.setData(dashed, xd, yd, 2);
+    DataBounds r = g.dataRange();
+    EXPECT_EQ(r.xMax, 5000);
+    EXPECT_EQ(r.yMax, 30);
+    EXPECT_EQ(g.yAxis().maximum, 30);
+    // Taken out after its points came: the range it held is given up at once.
+    g.setProfileScaling(dashed, GRAPHER_AXIS_X | GRAPHER_AXIS_Y);
+    EXPECT_EQ(g.dataRange().yMax, 1e9);
+    g.setProfileScaling(dashed, 0);
+    r = g.dataRange();
+    EXPECT_EQ(r.xMax, 1000);
+    EXPECT_EQ(r.yMax, 30);
+    EXPECT_EQ(failureText<GraphException>([&] { g.setProfileScaling(99, 0); }),
+              "FindProfile: requested profile not found!");
+}
+
+// An autoscaled axis follows the data as curves go, so that what its range reports before the
+// next paint is what that paint will scale; a fixed axis keeps its range.
+TEST(GraphModelTest, AutoscaledAxesFollowDeletedProfiles) {
+    Graph g;
+    const int low = g.addProfile("low", 0);
+    const int high = g.addProfile("high", 0);
+    const double x[] = {300, 1000};
+    const double yLow[] = {20, 30};
+    const double yHigh[] = {80, 90};
+    g.setData(low, x, yLow, 2);
+    g.setData(high, x, yHigh, 2);
+    g.xAxis().autoscale = 0;
+    g.xAxis().minimum = 0;
+    g.xAxis().maximum = 5000;
+    g.deleteProfile(high);
+    EXPECT_EQ(g.yAxis().minimum, 20);
+    EXPECT_EQ(g.yAxis().maximum, 30);
+    EXPECT_EQ(g.xAxis().minimum, 0);
+    EXPECT_EQ(g.xAxis().maximum, 5000);
+}
+
+// Infinite values cannot be placed on an axis: they widen it no more than undefined ones.
+TEST(GraphModelTest, DataRangePassesOverInfiniteValues) {
+    Graph g;
+    const int a = g.addProfile("a", 0);
+    const double x[] = {300, INFINITY, 600};
+    const double y[] = {-INFINITY, 5, 7};
+    g.setData(a, x, y, 3);
+    const DataBounds r = g.dataRange();
+    EXPECT_EQ(r.xMin, 300);
+    EXPECT_EQ(r.xMax, 600);
+    EXPECT_EQ(r.yMin, 5);
+    EXPECT_EQ(r.yMax, 7);
+}
+
 // The range the chart keeps as points come and go, against a scan of every point left.
 TEST(GraphModelTest, DataRangeFollowsReplacedAppendedAndDeletedPoints) {
     Graph g;

@@ -24,6 +24,7 @@ std::vector<std::pair<const char*, Call>> runningOnlyCalls() {
     static std::string text;
     return {
         {"AddProfile", [](IGrapher& c) { return c.AddProfile("a", 0, &key); }},
+        {"SetProfileScaling", [](IGrapher& c) { return c.SetProfileScaling(key, 0); }},
         {"SetString", [](IGrapher& c) { return c.SetString(GI_TITLE, "t"); }},
         {"GetString", [](IGrapher& c) { return c.GetString(GI_TITLE, &text); }},
         {"SetValue", [](IGrapher& c) { return c.SetValue(GI_XMAJORTICKS, 3); }},
@@ -157,6 +158,10 @@ TEST_F(GrapherTest, UnknownItemsGiveEInvalidArg) {
     EXPECT_EQ(m_chart->GetValue(36, &value), E_INVALIDARG);
     EXPECT_EQ(m_chart->SetAxisRange(4, &d, &d), E_INVALIDARG);
     EXPECT_EQ(m_chart->GetAxisRange(1, &d, &d), E_INVALIDARG);
+    std::int32_t key = 0;
+    m_chart->AddProfile("a", 0, &key);
+    EXPECT_EQ(m_chart->SetProfileScaling(key, 4), E_INVALIDARG);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(GrapherTest, AxisModes) {

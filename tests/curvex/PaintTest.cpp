@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QResizeEvent>
 
@@ -156,6 +157,45 @@ TEST_F(PaintTest, CrowdedNumberLabelsLeaveOutThoseThatWouldOverlap) {
         EXPECT_EQ(cells.front().text.toStdString(), labels.major.front());
         for (std::size_t i = 1; i < cells.size(); ++i)
             EXPECT_FALSE(cells[i].cell.intersects(cells[i - 1].cell)) << i;
+    }
+}
+
+// Labels that would touch read as one number ("8601190"): at any width of the chart, two labels
+// drawn side by side keep at least a blank between them, and labels one above the other do not
+// meet.
+TEST_F(PaintTest, NeighbouringNumberLabelsKeepABlankApart) {
+    const double low = 300;
+    const double high = 5000;
+    m_chart->SetAxisRange(GI_XRANGE, &low, &high);
+    m_chart->SetString(GI_XFORMAT, "%.0f");
+    m_chart->SetString(GI_YFORMAT, "%.0f");
+    m_chart->SetValue(GI_YMAJORTICKS, 9);
+    const QFontMetrics& metrics = graph().xAxis().digitsFont.metrics();
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    ASSERT_GT(blank, 0);
+    for (int width = 160; width <= 460; width += 2) {
+        SCOPED_TRACE(width);
+        const QSize size(width, 100 + width / 3);
+        QResizeEvent resized(size, m_host->size());
+        m_host->resize(size);
+        QApplication::sendEvent(m_host.get(), &resized);
+        image();
+        const ChartGeometry& g = graph().geometry();
+        ASSERT_FALSE(g.tooSmall);
+        for (const bool vertical : {false, true}) {
+            const auto cells = ChartPainter::digitCells(
+                vertical ? graph().yAxis() : graph().xAxis(), vertical ? g.yLabels : g.xLabels,
+                vertical ? g.yDigits : g.xDigits, vertical);
+            ASSERT_GE(cells.size(), 2u);
+            for (std::size_t i = 1; i < cells.size(); ++i) {
+                const QRect& before = cells[i - 1].cell;
+                const QRect& after = cells[i].cell;
+                if (vertical)
+                    EXPECT_LT(after.bottom(), before.top()) << i;
+                else
+                    EXPECT_GE(after.left() - before.right() - 1, blank) << i;
+            }
+        }
     }
 }
 

@@ -3,15 +3,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "ColorButton.h"
 #include "Graph.h"
 #include "GraphPropSheet.h"
 #include "Grapher.h"
@@ -90,9 +94,12 @@ TEST_F(PropertySheetTest, EveryPageShowsTheChartAsItIs) {
     EXPECT_EQ(text("yFormat"), "%6.3e");
     EXPECT_EQ(control<QComboBox>("gridType")->currentText(), "DASH");
     EXPECT_EQ(text("fontItem"), "Title");
-    EXPECT_EQ(text("fontFace"), "Verdana");
+    // A face the system may lack shows as the family drawn in its place.
+    const QString verdana = QFontInfo(QFont("Verdana")).family().section(" [", 0, 0);
+    EXPECT_EQ(text("fontFace"), verdana);
     EXPECT_EQ(text("fontHeight"), "20");
-    EXPECT_EQ(control<QListWidget>("fontFaces")->currentItem()->text(), "Verdana");
+    ASSERT_NE(control<QListWidget>("fontFaces")->currentItem(), nullptr);
+    EXPECT_EQ(control<QListWidget>("fontFaces")->currentItem()->text(), verdana);
     QListWidget* profiles = control<QListWidget>("profileList");
     ASSERT_EQ(profiles->count(), 3);
     EXPECT_EQ(profiles->item(0)->text(), "H2");
@@ -173,8 +180,9 @@ TEST_F(PropertySheetTest, AppearanceAndFontsApply) {
     openPage(Fonts);
     QListWidget* faces = control<QListWidget>("fontFaces");
     QListWidget* heights = control<QListWidget>("fontHeights");
-    QTest::mouseClick(faces->viewport(), Qt::LeftButton, {},
-                      faces->visualItemRect(faces->item(15)).center());
+    QListWidgetItem* face = faces->item(faces->count() - 1);
+    faces->scrollToItem(face);
+    QTest::mouseClick(faces->viewport(), Qt::LeftButton, {}, faces->visualItemRect(face).center());
     QTest::mouseClick(heights->viewport(), Qt::LeftButton, {},
                       heights->visualItemRect(heights->item(8)).center());
     ASSERT_TRUE(m_sheet->applyPages());
@@ -185,8 +193,41 @@ TEST_F(PropertySheetTest, AppearanceAndFontsApply) {
     EXPECT_EQ(graph().xLabel().visible, 1);
     EXPECT_EQ(graph().legend().visible, 1);
     EXPECT_EQ(graph().legend().sampleLength, 20);
-    EXPECT_EQ(graph().title().font.face(), "Verdana");
+    EXPECT_EQ(graph().title().font.face(), face->text().toStdString());
     EXPECT_EQ(graph().title().font.height(), 20);
+}
+
+// The face list offers the families of this system, each one a properties file can keep; a
+// stored face is kept as it is until the user picks another, whatever family stands in for it.
+TEST_F(PropertySheetTest, FontsPageOffersTheSystemsFamilies) {
+    graph().title().font.setFace("No Such Face");
+    const std::string before = properties();
+    open();
+    openPage(Fonts);
+    QListWidget* faces = control<QListWidget>("fontFaces");
+    QStringList listed;
+    for (int i = 0; i < faces->count(); ++i) listed << faces->item(i)->text();
+    QStringList expected;
+    for (QString family : QFontDatabase::families()) {
+        family = family.section(QStringLiteral(" ["), 0, 0);
+        if (!QFontDatabase::isPrivateFamily(family) && !expected.contains(family))
+            expected << family;
+    }
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, expected);
+    const QString drawn = QFontInfo(QFont("No Such Face")).family().section(" [", 0, 0);
+    EXPECT_EQ(text("fontFace"), drawn);
+    ASSERT_NE(faces->currentItem(), nullptr);
+    EXPECT_EQ(faces->currentItem()->text(), drawn);
+    // Another item and back, then apply: nothing was picked, nothing changes.
+    QListWidget* items = control<QListWidget>("fontItems");
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualItemRect(items->item(4)).center());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualItemRect(items->item(0)).center());
+    ASSERT_TRUE(m_sheet->applyPages());
+    EXPECT_EQ(graph().title().font.face(), "No Such Face");
+    EXPECT_EQ(properties(), before);
 }
 
 TEST_F(PropertySheetTest, ProfilesApplyTheirLines) {
@@ -207,6 +248,42 @@ TEST_F(PropertySheetTest, ProfilesApplyTheirLines) {
     EXPECT_EQ(graph().findProfile(second).line().type(), LT_CUSTOM);
     EXPECT_EQ(graph().findProfile(second).line().pattern(), "10 5 2 5");
     EXPECT_FALSE(graph().findProfile(second).shown());
+}
+
+// The unnamed profiles in the group of a named one are pieces of that curve (its dashed
+// continuations in the viewer): not listed, they take its colour and visibility. An unnamed
+// profile of its own is listed.
+TEST_F(PropertySheetTest, PiecesOfACurveFollowIt) {
+    const std::int32_t curve = addProfile("H2O(L)", {300, 600}, {70, 80}, 0x0000FF);
+    const std::int32_t piece = addProfile("", {100, 300}, {60, 70}, 0x0000FF);
+    const std::int32_t alone = addProfile("", {100, 600}, {10, 20}, 0x00FF00);
+    std::int32_t group = 0;
+    m_chart->CreateGroup(&group);
+    m_chart->AddProfileToGroup(curve, group);
+    m_chart->AddProfileToGroup(piece, group);
+    m_chart->SetProfileTemplate(piece, 1, 0x0000FF, LT_CUSTOM, "7 5");
+    open();
+    openPage(Profiles);
+    QListWidget* list = control<QListWidget>("profileList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "H2O(L)");
+    EXPECT_EQ(list->item(1)->text(), "unnamed profile 1");
+
+    ColorButton* color = control<ColorButton>("profileColor");
+    color->menu()->actions().at(3)->trigger();
+    const std::uint32_t picked = color->color();
+    ASSERT_NE(picked, 0x0000FFu);
+    control<QCheckBox>("profileVisible")->click();
+    ASSERT_TRUE(m_sheet->applyPages());
+    for (const std::int32_t key : {curve, piece}) {
+        EXPECT_EQ(graph().findProfile(key).line().color(), picked) << key;
+        EXPECT_FALSE(graph().findProfile(key).shown()) << key;
+    }
+    // The piece keeps its own line.
+    EXPECT_EQ(graph().findProfile(piece).line().type(), LT_CUSTOM);
+    EXPECT_EQ(graph().findProfile(piece).line().width(), 1);
+    EXPECT_EQ(graph().findProfile(alone).line().color(), 0x00FF00u);
+    EXPECT_TRUE(graph().findProfile(alone).shown());
 }
 
 struct BadValue {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -57,6 +59,37 @@ protected:
         return labels;
     }
 };
+
+// The columns of a picture of a plot that hold ink of the X number labels: the lower part of
+// their line under the plot frame, below the lowest Y label and above the axis title.
+std::vector<bool> XLabelInk(const QImage& image) {
+    int frame = -1;  // the lowest row that is mostly dark: the bottom edge of the plot frame
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 128;
+        if (dark > image.width() / 2) frame = y;
+    }
+    std::vector<bool> ink(image.width(), false);
+    if (frame < 0) return ink;
+    for (int y = frame + 9; y < std::min(image.height(), frame + 20); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200) ink[x] = true;
+    return ink;
+}
+
+// Runs of inked columns that lie closer together than @p join: the labels, when join is wider
+// than the gaps inside a label and narrower than those between labels. Each is [first, last].
+std::vector<std::pair<int, int>> InkGroups(const std::vector<bool>& ink, int join) {
+    std::vector<std::pair<int, int>> groups;
+    for (int x = 0; x < static_cast<int>(ink.size()); ++x) {
+        if (!ink[x]) continue;
+        if (!groups.empty() && x - groups.back().second <= join)
+            groups.back().second = x;
+        else
+            groups.push_back({x, x});
+    }
+    return groups;
+}
 
 std::string ManySpecies(int count) {
     std::string text;
@@ -194,5 +227,56 @@ TEST_F(PlotLimits, NeighbouringAxisLabelsDiffer) {
                 for (std::size_t i = 1; i < labels.size(); ++i)
                     EXPECT_NE(labels[i], labels[i - 1]) << (vertical ? "Y " : "X ") << i;
             }
+    }
+}
+
+// A curve that goes takes its share of the axes with it: the labels drawn next are written for
+// the range of the curves left (a constant heat capacity needs more digits than two of them).
+TEST_F(PlotLimits, LabelsFitTheCurvesLeftWhenOneGoes) {
+    Open(ChemkinBlock("FLAT", 300, 5000, 1000, 2.5) + ChemkinBlock("HIGH", 300, 5000, 1000, 4.0) +
+             "END\n",
+         2);
+    Select("FLAT");
+    Select("HIGH");
+    Select("HIGH", false);
+    for (CGraphView* view : PlotViews()) {
+        view->grab();  // drawn as the user sees it, with the range the chart then scaled
+        for (const bool vertical : {false, true}) {
+            const std::vector<std::string> labels = Labels(*view->Chart(), vertical);
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_NE(labels[i], labels[i - 1]) << (vertical ? "Y " : "X ") << i;
+        }
+    }
+}
+
+// A small plot leaves out the X labels that would crowd their neighbours: whatever the size of
+// the window, the labels drawn stand apart, none running into the next ("8601190").
+TEST_F(PlotLimits, XLabelsOfASmallPlotStandApart) {
+    Open(ChemkinBlock("WIDE", 300, 5000, 1000, 4.0) + "END\n", 1);
+    Select("WIDE");
+    CGraphView& plot = m_child->HeatCapacityPlot();
+    // Roomy: every label drawn, well apart. Their widths, and the widest gap inside one.
+    m_frame->resize(1600, 900);
+    QApplication::processEvents();
+    const std::vector<bool> roomyInk = XLabelInk(plot.grab().toImage());
+    const std::vector<std::pair<int, int>> roomy = InkGroups(roomyInk, 12);
+    ASSERT_GE(roomy.size(), 5u);
+    int widest = 0, inner = 1;
+    for (const auto& [first, last] : roomy) {
+        widest = std::max(widest, last - first + 1);
+        for (int x = first, gap = 0; x <= last; ++x) {
+            gap = roomyInk[x] ? 0 : gap + 1;
+            inner = std::max(inner, gap);
+        }
+    }
+    for (int width = 900; width >= 420; width -= 6) {
+        SCOPED_TRACE(width);
+        m_frame->resize(width, 520);
+        QApplication::processEvents();
+        const std::vector<std::pair<int, int>> labels =
+            InkGroups(XLabelInk(plot.grab().toImage()), inner + 1);
+        ASSERT_GE(labels.size(), 2u) << plot.width();
+        for (const auto& [first, last] : labels)
+            EXPECT_LE(last - first + 1, widest) << "at x " << first << ", plot " << plot.width();
     }
 }

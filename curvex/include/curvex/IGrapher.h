@@ -210,6 +210,9 @@ public:
     /// scaled to fill it (E_ABORT when nothing can paint on it). Vector devices such as
     /// QSvgGenerator and QPdfWriter keep texts as text and curves as paths.
     virtual HRESULT PaintPicture(QPaintDevice* device, std::int32_t width, std::int32_t height) = 0;
+    /// @brief Chooses the autoscaled axes (GrapherAxis bits, both for a new profile) whose range
+    /// a profile's points widen; a profile left out of an axis may run off the plot along it.
+    virtual HRESULT SetProfileScaling(std::int32_t key, std::int32_t axes) = 0;
 
 protected:
     virtual ~IGrapher() = default;
