@@ -110,6 +110,21 @@ std::optional<CCommandLine::Answer> CCommandLine::Read(const QStringList& argume
                       QString("%1: %2\nTry '%1 --help' for more information.\n")
                           .arg(program, m_parser.errorText())};
     }
+    // A count that is no number would be taken for 0 and the option quietly do nothing.
+    const std::pair<const QCommandLineOption*, int> counts[] = {{&windows, 1}, {&tab, 0}};
+    for (const auto& [option, least] : counts) {
+        if (!m_parser.isSet(*option)) continue;
+        bool number = false;
+        const int value = m_parser.value(*option).toInt(&number);
+        if (!number || value < least || (option == &tab && value > 4))
+            return Answer{
+                2, QString(),
+                QString("%1: --%2 takes %3, not '%4'.\nTry '%1 --help' for more "
+                        "information.\n")
+                    .arg(program, option->names().first(),
+                         option == &tab ? "a tab number from 0 to 4" : "a number of windows from 1",
+                         m_parser.value(*option))};
+    }
     if (m_parser.isSet(version)) return Answer{0, "Morvane " MORVANE_VERSION "\n", QString()};
     if (m_parser.isSet(help)) return Answer{0, HelpText(program), QString()};
     return std::nullopt;

@@ -308,6 +308,16 @@ TEST(ViewerStart, AnswersOnATerminalWithoutADisplay) {
         {{"-platform", "xcb", "--style=Fusion", "-reverse", "--help"}, 0, usage, "", ""},
         {{"--bogus"}, 2, "", "morvane: Unknown option 'bogus'.\n" + tryHelp, ""},
         {{"--windows"}, 2, "", "morvane: Missing value after '--windows'.\n" + tryHelp, ""},
+        {{"--windows", "abc"},
+         2,
+         "",
+         "morvane: --windows takes a number of windows from 1, not 'abc'.\n" + tryHelp,
+         ""},
+        {{"--tab", "7"},
+         2,
+         "",
+         "morvane: --tab takes a tab number from 0 to 4, not '7'.\n" + tryHelp,
+         ""},
         // A wrong command line is not rescued by a request for help.
         {{"--help", "-x"}, 2, "", "morvane: Unknown option 'x'.\n" + tryHelp, ""},
     };
