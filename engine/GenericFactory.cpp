@@ -23,6 +23,7 @@
 #include "species/BlockFault.h"
 #include "species/GenericFactory.h"
 #include "species/MemoryFault.h"
+#include "species/UpperCaseLess.h"
 #include "species/TextLine.h"
 
 std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
@@ -128,6 +129,21 @@ bool BeginsNumberedBlock(std::istream& in, const std::string& line) {
     return expected > '4';
 }
 
+// Why the block of the current pass was refused; an element the file declares itself is said
+// to be one, since the user may wonder why a declared element is refused.
+std::string RefusalReason(const TextLoadReport& report) {
+    std::string reason = BlockFault::Reason();
+    const std::string& symbol = BlockFault::Symbol();
+    if (symbol.empty()) return reason;
+    for (const std::string& declared : report.declaredElements) {
+        if (UpperCaseLess()(declared, symbol) || UpperCaseLess()(symbol, declared)) continue;
+        reason += " (the ELEMENTS section declares it, but the element table holds only its own "
+                  "elements, so the species is refused rather than read without it)";
+        break;
+    }
+    return reason;
+}
+
 void NoteSkippedLine(std::istream& in, std::streamoff start, const std::string& line) {
     TextLoadReport* report = TextLoadReport::Active();
     if (!report) return;
@@ -135,7 +151,7 @@ void NoteSkippedLine(std::istream& in, std::streamoff start, const std::string& 
     if (!BeginsNumberedBlock(in, line)) return;
     if (report->skippedBlocks++ == 0) {
         report->firstSkippedBlock.offset = start;
-        if (BlockFault::Noted()) report->skippedBlockReason = BlockFault::Reason();
+        if (BlockFault::Noted()) report->skippedBlockReason = RefusalReason(*report);
     }
 }
 
@@ -202,7 +218,7 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
                 // block's faulty field, else the line no class recognises.
                 if (TextLoadReport* report = TextLoadReport::Active()) {
                     report->stop.offset = BlockFault::Noted() ? BlockFault::Line() : start;
-                    report->stopReason = BlockFault::Noted() ? BlockFault::Reason() : "";
+                    report->stopReason = BlockFault::Noted() ? RefusalReason(*report) : "";
                 }
                 *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
                 if (logging && BlockFault::Noted())
