@@ -16,6 +16,8 @@ enum CheckKind : int {
     CHECK_FORMULA,
     /// Records of one name over different temperature ranges (NASA's condensed phases).
     CHECK_RANGES,
+    /// A species a mechanism file declares in its SPECIES section without thermo data.
+    CHECK_NO_THERMO,
 };
 
 /// @brief How much a finding weighs.

@@ -136,6 +136,7 @@ std::string Range(double tlow, double thigh, int digits = 6) {
 // One record of a name that occurs more than once.
 struct Record {
     int ordinal = -1;
+    int line = 0;  // in the file read, when known
     double tlow = 0.0;
     double thigh = 0.0;
 };
@@ -143,6 +144,14 @@ struct Record {
 std::string Entries(const Record& a, const Record& b, int digits) {
     const Record& earlier = a.ordinal < b.ordinal ? a : b;
     const Record& later = a.ordinal < b.ordinal ? b : a;
+    // Lines of the file are what a reader can go and look at.
+    if (earlier.line > 0 && later.line > 0) {
+        const Record& first = earlier.line < later.line ? earlier : later;
+        const Record& second = earlier.line < later.line ? later : earlier;
+        return "lines " + std::to_string(first.line) + " (" +
+               Range(first.tlow, first.thigh, digits) + " K) and " + std::to_string(second.line) +
+               " (" + Range(second.tlow, second.thigh, digits) + " K)";
+    }
     return "entries " + std::to_string(earlier.ordinal + 1) + " (" +
            Range(earlier.tlow, earlier.thigh, digits) + " K) and " +
            std::to_string(later.ordinal + 1) + " (" + Range(later.tlow, later.thigh, digits) +
@@ -159,15 +168,20 @@ void RangeFindings(const CSpeciesDBEx& database, const std::vector<int>& ordinal
                    EntryFindings& byEntry) {
     const std::string& name = database.GetEntry(ordinals.front()).species->GetName();
     auto duplicate = [&](int ordinal, int same) {
-        byEntry[Index(ordinal)].push_back(
-            Finding(name, CHECK_DUPLICATE, CHECK_FAULT, "Duplicate name",
-                    "same name as " + name + " (entry " + std::to_string(same + 1) + ")",
-                    "in Chemkin-based codes this later record shadows the earlier"));
+        const int line = database.GetEntry(ordinal).line;
+        const int sameLine = database.GetEntry(same).line;
+        byEntry[Index(ordinal)].push_back(Finding(
+            name, CHECK_DUPLICATE, CHECK_FAULT, "Duplicate name",
+            line > 0 && sameLine > 0
+                ? "line " + std::to_string(line) + ", same name as line " + std::to_string(sameLine)
+                : "same name as " + name + " (entry " + std::to_string(same + 1) + ")",
+            "in Chemkin-based codes this later record shadows the earlier"));
     };
     std::vector<Record> placed;
     for (int ordinal : ordinals) {
         Record record;
         record.ordinal = ordinal;
+        record.line = database.GetEntry(ordinal).line;
         database.GetEntry(ordinal).species->GetTemperatureRange(record.tlow, record.thigh);
         if (record.tlow > 0 && record.tlow < record.thigh && std::isfinite(record.thigh))
             placed.push_back(record);
@@ -360,5 +374,13 @@ std::vector<CheckFinding> DatabaseCheck::Run(const CSpeciesDBEx& database) const
             all.push_back(std::move(finding));
         }
     }
+    // A THERMO ALL section means to hold every species the file declares; without ALL the data
+    // may come from a thermo database beside it.
+    const TextLoadReport& report = database.GetTextLoadReport();
+    for (const std::string& name : report.missingThermo)
+        all.push_back(Finding(name, CHECK_NO_THERMO, report.thermoAll ? CHECK_FAULT : CHECK_WARNING,
+                              "Declared without thermo data", "SPECIES section",
+                              report.thermoAll ? "not in the THERMO ALL section"
+                                               : "not in the file's THERMO section"));
     return all;
 }

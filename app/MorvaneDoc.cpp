@@ -282,9 +282,11 @@ int CMorvaneDoc::LoadDatabase(const std::string& path, bool smart) {
         PostProgress(std::string());
         ShowAndWait(text + "Specie list could be incomplete.\n", IDocumentPrompter::ICON_WARNING);
     } else {
-        const std::string text =
-            "The following error has occured while processing data file:\n\t " +
-            CGenericFactory::GetErrorText(err) +
+        // Where and why, as the user can find it in the file: its name, the line and its text.
+        std::string text = "The following error has occured while processing data file " + path +
+                           ":\n\t " + CGenericFactory::GetErrorText(err);
+        if (!file.Detail().empty()) text += "\n\t" + file.Detail();
+        text +=
             "\nSpecie list could be incomplete.\nDo you wish to try smart "
             "loading regime?\n";
         m_log << text;

@@ -26,6 +26,7 @@ bool PhaseHolds(const SpeciesFilter& filter, int phase) {
     // A record whose own phase is Condensed does not count as liquid or solid.
     if (filter.phaseValue == kFilterPhaseCondensed)
         return phase == PHASE_LIQUID || phase == PHASE_SOLID;
+    if (filter.phaseValue == kFilterPhaseOther) return IsPhaseLetterCode(phase);
     return phase == filter.phaseValue;
 }
 

@@ -16,6 +16,11 @@ enum ChargeRelation : int {
 
 /// @brief Phase value of the filter that admits liquids and solids.
 constexpr int kFilterPhaseCondensed = 3;
+/// @brief Phase value of the filter that admits surface species (PHASE_SURFACE).
+constexpr int kFilterPhaseSurface = 4;
+/// @brief Phase value of the filter that admits species whose phase letter has no phase of its
+/// own (IsPhaseLetterCode).
+constexpr int kFilterPhaseOther = 5;
 
 /// @brief Which species a species list shows: a charge, a phase and a composition condition,
 /// each switched on and off by itself; a species passes when it satisfies every part that is on.
@@ -30,7 +35,8 @@ struct SpeciesFilter {
     int chargeValue = 0;
     /// The phase condition applies.
     bool phaseOn = false;
-    /// A SpeciePhase code 0 to 2, or kFilterPhaseCondensed for liquid or solid.
+    /// A SpeciePhase code 0 to 2, kFilterPhaseCondensed for liquid or solid, kFilterPhaseSurface
+    /// or kFilterPhaseOther.
     int phaseValue = 0;
     /// The composition condition applies.
     bool compositionOn = false;

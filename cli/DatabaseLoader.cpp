@@ -11,6 +11,7 @@
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseFileLoader.h"
 #include "engine/EngineCodes.h"
+#include "engine/TextLoadSummary.h"
 #include "species/GenericFactory.h"
 
 void DatabaseLoader::AddOptions(std::set<std::string>& flags, std::set<std::string>& valued) {
@@ -82,6 +83,10 @@ int DatabaseLoader::Load(const std::string& path, CSpeciesDBEx& database) {
     database.SetProgress(nullptr);
     if (shown) std::cerr << "\r\033[K" << std::flush;
     if (m_log) m_log->flush();
+    // Said before the verdict: what a smart load stepped over, and where the first of it is.
+    if (const std::string summary = TextLoadSummary::SmartSummary(database.GetTextLoadReport());
+        !summary.empty())
+        std::cerr << "morvane-cli: " << path << ": " << summary << '\n';
     if (m_code != 0 && m_code != ERR_WARNING)
         std::cerr << "morvane-cli: " << path << ": " << CGenericFactory::GetErrorText(m_code)
                   << (file.Detail().empty() ? "" : ": " + file.Detail()) << '\n';

@@ -78,7 +78,8 @@ int RunFilter(int argc, char** argv) {
     CommandSupport command(
         "Usage: morvane-cli filter [options] FILE\n"
         "Prints the names of the species of FILE that pass every condition given, one a line.\n"
-        "  --phase PHASE        gas, liquid, solid, or condensed (liquid or solid)\n"
+        "  --phase PHASE        gas, liquid, solid, condensed (liquid or solid), surface, or\n"
+        "                       other (a phase letter with no phase of its own)\n"
         "  --charge CONDITION   the charge number: <N, =N, !=N or >N\n"
         "  --element EL=N       the species holds element EL exactly N times (N 1 to 20)\n"
         "  --element EL>=N      the species holds element EL at least N times (repeatable)\n"
@@ -101,8 +102,13 @@ int RunFilter(int argc, char** argv) {
             filter.phaseValue = PHASE_SOLID;
         else if (phase == "condensed")
             filter.phaseValue = kFilterPhaseCondensed;
+        else if (phase == "surface")
+            filter.phaseValue = kFilterPhaseSurface;
+        else if (phase == "other")
+            filter.phaseValue = kFilterPhaseOther;
         else
-            return command.UsageError("--phase must be gas, liquid, solid or condensed");
+            return command.UsageError(
+                "--phase must be gas, liquid, solid, condensed, surface or other");
     }
     if (args.Has("--charge")) {
         filter.chargeOn = true;

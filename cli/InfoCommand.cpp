@@ -3,7 +3,9 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "engine/EngineCodes.h"
 #include "engine/SpecieFactory.h"
+#include "engine/TextLoadSummary.h"
 #include "species/GenericFactory.h"
 
 int RunInfo(int argc, char** argv) {
@@ -27,7 +29,20 @@ int RunInfo(int argc, char** argv) {
               << "Species: " << database.GetCount() << '\n';
     for (const auto& [description, count] : perClass)
         std::cout << "  " << count << "\t" << description << '\n';
-    if (command.Loader().LoadCode() != 0)
+    const TextLoadReport& report = database.GetTextLoadReport();
+    if (!report.declaredSpecies.empty())
+        std::cout << "Declared in SPECIES: " << report.declaredSpecies.size() << '\n';
+    if (!report.missingThermo.empty()) {
+        std::cout << "Declared without thermo data:";
+        for (const std::string& name : report.missingThermo) std::cout << ' ' << name;
+        std::cout << '\n';
+    }
+    for (const DuplicateEntry& duplicate : report.duplicates)
+        std::cout << "Duplicate: " << TextLoadSummary::DuplicateLine(duplicate) << '\n';
+    // A whole-file format warns of entries it skipped and read on: that load did not stop.
+    if (command.Loader().LoadCode() == ERR_WARNING)
+        std::cout << "Skipped: some species (--log FILE names them)\n";
+    else if (command.Loader().LoadCode() != 0)
         std::cout << "Load stopped: " << CGenericFactory::GetErrorText(command.Loader().LoadCode())
                   << '\n';
     return code == 0 ? EXIT_OK : EXIT_FILE_ERROR;

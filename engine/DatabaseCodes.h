@@ -15,6 +15,8 @@ enum DatabaseCode : int {
     DB_SIZE_MISMATCH = 809,
     /// The file holds no bytes, or only blanks and line ends.
     DB_EMPTY_FILE = 811,
+    /// A text file of something, but not one species nor a THERMO header.
+    DB_NO_SPECIES = 812,
 };
 
 /// @brief Text of DB_MEMORY_FAULT, registered by the engine as well as by the database.

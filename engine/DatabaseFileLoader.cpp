@@ -10,6 +10,7 @@
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
+#include "engine/TextLoadSummary.h"
 #include "engine/yaml/CanteraYamlReader.h"
 #include "species/GenericFactory.h"
 
@@ -113,16 +114,20 @@ int DatabaseFileLoader::Load(CSpeciesDBEx& database, const DatabaseLoadOptions& 
         m_format = format.name;
         return format.load(m_bytes, m_source, database, options.log, &m_detail);
     }
-    // A file no whole-file format claims is, to the log, one that is not a binary image.
-    CGenericFactory::ReportError(DB_INVALID_STREAM, options.log);
     if (options.beforeText) options.beforeText();
 
     m_asText = true;
     m_format = DatabaseFileLoader::kText;
     MemoryInputStream in(m_bytes);
     CGenericFactory::SkipUnrecognisedLines = options.smart;
-    const int code = database.LoadFromTextStream(in, m_source, options.log);
+    int code = database.LoadFromTextStream(in, m_source, options.log);
     CGenericFactory::SkipUnrecognisedLines = false;
-    m_smartMayHelp = !options.smart && code != 0 && code != ERR_WARNING;
+    const TextLoadReport& report = database.GetTextLoadReport();
+    m_detail = TextLoadSummary::StopDetail(report);
+    // A file of something from which nothing loads is no database; a THERMO header with nothing
+    // after it is an empty one.
+    if ((code == 0 || code == ERR_WARNING) && database.GetCount() == 0 && !report.thermoHeader)
+        code = CGenericFactory::ReportError(DB_NO_SPECIES, options.log);
+    m_smartMayHelp = !options.smart && code != 0 && code != ERR_WARNING && code != DB_NO_SPECIES;
     return code;
 }

@@ -58,8 +58,9 @@ public:
 
     /// @brief Loads the bytes read into @p database; may be called again on the same bytes.
     /// @return 0, ERR_WARNING when only warnings were seen, DB_EMPTY_FILE for a file of no bytes
-    /// or only blanks and line ends, else the error code; the species read before an error stay
-    /// in @p database.
+    /// or only blanks and line ends, DB_NO_SPECIES for a text file from which nothing loads (a
+    /// THERMO header and END with nothing between are an empty database), else the error code;
+    /// the species read before an error stay in @p database.
     int Load(CSpeciesDBEx& database, const DatabaseLoadOptions& options);
 
     /// @brief The name of the whole-file format that took the file, or "text".
@@ -69,7 +70,8 @@ public:
     /// lines: only then may a smart load read further. A whole-file format reads the bytes alike
     /// either way.
     bool SmartLoadingMayHelp() const { return m_smartMayHelp; }
-    /// @brief Where and why the whole-file format refused the bytes, when it told; else empty.
+    /// @brief Where and why the whole-file format refused the bytes, when it told, or where a
+    /// text load stopped and why ("line 12: REASON: "TEXT""); else empty.
     const std::string& Detail() const { return m_detail; }
     /// @brief The bytes read; null before a read and after a failed one.
     std::shared_ptr<const std::string> Bytes() const { return m_bytes; }

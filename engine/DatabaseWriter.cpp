@@ -95,7 +95,8 @@ std::string DatabaseWriter::TextRefusal(const CSpecie& species, const std::strin
     if (!chemkin && !nasa) return std::string();
     const Composition& composition = *species.GetComposition();
     if (composition.empty()) return "it has no elements";
-    if (composition.size() > kElementFields) return "it has more than five elements";
+    // Chemkin-II blocks go on past five elements on a composition line of their own.
+    if (!chemkin && composition.size() > kElementFields) return "it has more than five elements";
     for (const auto& [element, count] : composition)
         if (count < kMinTextCount || count > kMaxTextCount)
             return "the count " + std::to_string(count) + " of element " + element->symbol +
@@ -108,10 +109,19 @@ std::string DatabaseWriter::TextRefusal(const CSpecie& species, const std::strin
     // Lines end at a line feed only, and the readers cut a line at these characters.
     if (FindFirstOf(text, std::string_view("!#\r\0", 4)) != std::string::npos)
         return "its text holds a character that would cut a line short";
-    for (std::size_t start = 0, end; start <= text.size(); start = end + 1) {
+    // Only a composition line and the line 1 that announces it with '&' differ in width.
+    const bool extended = chemkin && composition.size() > kElementFields;
+    int line = 0;
+    for (std::size_t start = 0, end; start <= text.size(); start = end + 1, ++line) {
         end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (end - start != kLineWidth) return "a line of its block would not have 80 columns";
+        const std::size_t width = end - start;
+        if (extended && line == 1) {
+            if (width > kMaxLineLength) return "its composition line would be too long";
+            continue;
+        }
+        if (width != (extended && line == 0 ? kLineWidth + 1 : kLineWidth))
+            return "a line of its block would not have 80 columns";
     }
     if (!ParsesBack(species, text)) return "its block would not read back";
     return std::string();

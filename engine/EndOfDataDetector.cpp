@@ -2,6 +2,8 @@
 
 #include "engine/DetectorLines.h"
 #include "engine/EngineCodes.h"
+#include "engine/MechanismSectionDetector.h"
+#include "engine/TextLoadReport.h"
 #include "species/GenericFactory.h"
 #include "species/StreamRewindGuard.h"
 #include "species/TextLine.h"
@@ -20,7 +22,22 @@ int EndOfDataDetector::Estimate(std::istream& in, std::ostream* log) {
     return 100000;
 }
 
-CGenericFactory* EndOfDataDetector::Create(std::istream&, int* error, std::ostream* log) {
+CGenericFactory* EndOfDataDetector::Create(std::istream& in, int* error, std::ostream* log) {
+    // In a mechanism file END closes a section, and the sections may come in any order: the text
+    // goes on while another section follows, or once the file has shown itself a mechanism file.
+    if (in.good()) {
+        const std::streampos start = in.tellg();
+        std::string line;
+        ReadTextLine(in, line);
+        const TextLoadReport* report = TextLoadReport::Active();
+        if ((report && report->mechanism) || MechanismSectionDetector::SectionFollows(in)) {
+            if (log) *log << "End of a section.\n";
+            if (error) *error = 0;
+            return nullptr;
+        }
+        in.clear();
+        in.seekg(start);
+    }
     const int code = CGenericFactory::ReportError(ERR_END_OF_DATA, log);
     if (error) *error = code;
     return nullptr;

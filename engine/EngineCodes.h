@@ -13,3 +13,7 @@ enum EngineCode : int {
     ERR_SEEMS_BINARY = 1008,
     ERR_NOT_A_SPECIE = 3000,
 };
+
+/// @brief Registers the texts of the engine's codes, once per process. The first object request
+/// does so; a load that never reaches the engine (a Cantera YAML file) still reports these codes.
+void RegisterEngineCodes();

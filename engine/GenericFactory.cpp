@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <ostream>
 #include <typeindex>
@@ -17,8 +18,12 @@
 #include "engine/EngineCodes.h"
 #include "engine/ErrorRegistry.h"
 #include "engine/FactoryClass.h"
+#include "engine/MechanismSectionDetector.h"
+#include "engine/TextLoadReport.h"
+#include "species/BlockFault.h"
 #include "species/GenericFactory.h"
 #include "species/MemoryFault.h"
+#include "species/UpperCaseLess.h"
 #include "species/TextLine.h"
 
 std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
@@ -60,32 +65,94 @@ void NoteMaker(const CGenericFactory& object, const FactoryClass& cls) {
     types.describe.emplace(std::type_index(typeid(object)), cls.Describe);
 }
 
-// The engine's own codes and detectors join the registry on the first object request, after
-// whatever plug-ins and species classes registered before.
+}  // namespace
+
+void RegisterEngineCodes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const std::pair<int, const char*> codes[] = {
+            {1000, "CGenericFactory: No compatible data found in the stream"},
+            {1001, "CGenericFactory: Invalid argument specified"},
+            {1002, "CGenericFactory: Ambiguity detected"},
+            {1003, "CGenericFactory: Load failed"},
+            {1004, "CGenericFactory: End of data"},
+            {1005, "CGenericFactory: Provided stream is binary."},
+            {1006, "CGenericFactory: User function exception"},
+            {1007,
+             "CGenericFactory: At least one warning has been detected. See log file for detailes"},
+            {1008,
+             "CGenericFactory: Provided stream seems to be binary. Terminating smart loading."},
+        };
+        for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
+        CGenericFactory::RegisterError(DB_MEMORY_FAULT, kMemoryFaultText);
+    });
+}
+
+namespace {
+
+// The engine's detectors join the registry on the first object request, after whatever plug-ins
+// and species classes registered before.
 void RegisterEngineClasses() {
     static bool done = false;
     if (done) return;
     done = true;
-    const std::pair<int, const char*> codes[] = {
-        {1000, "CGenericFactory: No compatible data found in the stream"},
-        {1001, "CGenericFactory: Invalid argument specified"},
-        {1002, "CGenericFactory: Ambiguity detected"},
-        {1003, "CGenericFactory: Load failed"},
-        {1004, "CGenericFactory: End of data"},
-        {1005, "CGenericFactory: Provided stream is binary."},
-        {1006, "CGenericFactory: User function exception"},
-        {1007,
-         "CGenericFactory: At least one warning has been detected. See log file for detailes"},
-        {1008, "CGenericFactory: Provided stream seems to be binary. Terminating smart loading."},
-    };
-    for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
-    CGenericFactory::RegisterError(DB_MEMORY_FAULT, kMemoryFaultText);
+    RegisterEngineCodes();
     CGenericFactory::RegisterClass(CommentDetector::Estimate, CommentDetector::Create,
                                    CommentDetector::Load, CommentDetector::Describe);
+    CGenericFactory::RegisterClass(MechanismSectionDetector::Estimate,
+                                   MechanismSectionDetector::Create, MechanismSectionDetector::Load,
+                                   MechanismSectionDetector::Describe);
     CGenericFactory::RegisterClass(EndOfDataDetector::Estimate, EndOfDataDetector::Create,
                                    EndOfDataDetector::Load, EndOfDataDetector::Describe);
     CGenericFactory::RegisterClass(BinaryBlockDetector::Estimate, BinaryBlockDetector::Create,
                                    BinaryBlockDetector::Load, BinaryBlockDetector::Describe);
+}
+
+// True when the line just read at @p start opens what looks like a block of four numbered lines:
+// 1 in column 80, and the next lines that are neither blank nor comments 2, 3 and 4 there. The
+// stream is left where it was.
+bool BeginsNumberedBlock(std::istream& in, const std::string& line) {
+    constexpr std::size_t kNumberColumn = 79;
+    if (line.size() <= kNumberColumn || line[kNumberColumn] != '1') return false;
+    const std::streampos here = in.tellg();
+    const std::ios::iostate state = in.rdstate();
+    std::string next;
+    char expected = '2';
+    while (expected <= '4' && in.good() && ReadTextLine(in, next)) {
+        if (next.empty() || next[0] == '!' || next[0] == '#' || IsBlankLine(next)) continue;
+        if (next.size() <= kNumberColumn || next[kNumberColumn] != expected) break;
+        ++expected;
+    }
+    in.clear();
+    if (here != std::streampos(-1)) in.seekg(here);
+    in.setstate(state);
+    return expected > '4';
+}
+
+// Why the block of the current pass was refused; an element the file declares itself is said
+// to be one, since the user may wonder why a declared element is refused.
+std::string RefusalReason(const TextLoadReport& report) {
+    std::string reason = BlockFault::Reason();
+    const std::string& symbol = BlockFault::Symbol();
+    if (symbol.empty()) return reason;
+    for (const std::string& declared : report.declaredElements) {
+        if (UpperCaseLess()(declared, symbol) || UpperCaseLess()(symbol, declared)) continue;
+        reason += " (the ELEMENTS section declares it, but the element table holds only its own "
+                  "elements, so the species is refused rather than read without it)";
+        break;
+    }
+    return reason;
+}
+
+void NoteSkippedLine(std::istream& in, std::streamoff start, const std::string& line) {
+    TextLoadReport* report = TextLoadReport::Active();
+    if (!report) return;
+    if (report->skippedLines++ == 0) report->firstSkipped.offset = start;
+    if (!BeginsNumberedBlock(in, line)) return;
+    if (report->skippedBlocks++ == 0) {
+        report->firstSkippedBlock.offset = start;
+        if (BlockFault::Noted()) report->skippedBlockReason = RefusalReason(*report);
+    }
 }
 
 struct Candidate {
@@ -119,6 +186,7 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
     std::string line;
     for (;;) {
         candidates.clear();
+        BlockFault::Clear();
         for (const FactoryClass& cls : Registry()) {
             if (debug) *log << "Estimating object: \"" << cls.Describe() << "\"\n";
             // A plug-in's estimate may throw too: the load then ends with a code instead of
@@ -144,8 +212,17 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
             [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
 
         if (candidates.empty()) {
+            const std::streamoff start = in.good() ? std::streamoff(in.tellg()) : -1;
             if (!CGenericFactory::SkipUnrecognisedLines) {
+                // Where and why, for the message that tells the user: the line of a refused
+                // block's faulty field, else the line no class recognises.
+                if (TextLoadReport* report = TextLoadReport::Active()) {
+                    report->stop.offset = BlockFault::Noted() ? BlockFault::Line() : start;
+                    report->stopReason = BlockFault::Noted() ? RefusalReason(*report) : "";
+                }
                 *error = CGenericFactory::ReportError(ERR_NO_COMPATIBLE_DATA, log);
+                if (logging && BlockFault::Noted())
+                    *log << "Block refused: " << BlockFault::Reason() << '\n';
                 if (logging && ReadTextLine(in, line) && !line.empty())
                     *log << "First string of failure block: \"" << line << "\"\n";
                 return nullptr;
@@ -154,6 +231,7 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
                 *error = CGenericFactory::ReportError(ERR_SEEMS_BINARY, log);
                 return nullptr;
             }
+            NoteSkippedLine(in, start, line);
             if (logging)
                 *log << "Warning! Unrecognized source line has been skipped:\n" << line << '\n';
             continue;
@@ -173,6 +251,7 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
 
         const FactoryClass& best = *candidates.front().cls;
         const auto before = Mark(in);
+        if (TextLoadReport* report = TextLoadReport::Active()) report->objectStart = before.first;
         try {
             std::unique_ptr<CGenericFactory> object(best.Create(in, error, classLog));
             if (object) {

@@ -29,6 +29,9 @@ public:
     /// (800 empty path, 801 the file cannot be read, 802 not enough memory for it).
     static int ReadFileForLoad(const std::string& path, std::string& data, std::ostream* log);
 
+    /// @brief The bytes the stream reads.
+    const std::string& Data() const { return *m_data; }
+
 private:
     class Buffer : public std::streambuf {
     public:

@@ -5,13 +5,16 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <sstream>
 
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
+#include "engine/LineCounter.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/ReplacingFile.h"
 #include "engine/SpecieFactory.h"
+#include "engine/TextLoadSummary.h"
 #include "engine/yaml/CanteraYamlReader.h"
 #include "engine/yaml/CanteraYamlWriter.h"
 #include "species/BinaryIO.h"
@@ -35,9 +38,11 @@ void RegisterDatabaseCodes() {
             {809, "CSpeciesDBEx: Database size mismatch"},
             {810, "CSpeciesDBEx: Not all species declared in specie set were found in database"},
             {DB_EMPTY_FILE, "The file is empty."},
+            {DB_NO_SPECIES, "no species found"},
         };
         for (const auto& [code, text] : codes) CGenericFactory::RegisterError(code, text);
     });
+    RegisterEngineCodes();
 }
 
 // Ends a load that ran out of memory: what was read stays, as after any other failure, unless
@@ -76,8 +81,10 @@ void CSpeciesDBEx::Insert(SpeciesEntry entry) {
     m_species.emplace_hint(m_species.end(), name, std::move(entry));
 }
 
-void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in) {
+void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in,
+                                int line) {
     SpeciesEntry entry;
+    entry.line = line;
     entry.species.reset(specie);
     entry.source = source;
     entry.fromDatabaseFile = true;
@@ -110,6 +117,7 @@ int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
     entry.fromDatabaseFile = m_source == other.source;
     entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
     entry.colour = other.colour;
+    entry.line = other.line;
     const std::string name = entry.species->GetName();
     Insert(std::move(entry));
     Reindex();
@@ -134,6 +142,7 @@ CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
         entry.fromDatabaseFile = theirs.fromDatabaseFile;
         entry.identifier = theirs.identifier;
         entry.colour = theirs.colour;
+        entry.line = theirs.line;
         m_species.emplace(name, std::move(entry));
     }
     Reindex();
@@ -212,15 +221,43 @@ int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
 int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source,
                                      std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    m_report.Clear();
+    // What a smart load says of the lines it stepped over comes before the lines themselves: the
+    // engine's log waits until the load has ended.
+    const bool smart = CGenericFactory::SkipUnrecognisedLines;
+    std::ostringstream held;
+    std::ostream* engineLog = smart && log ? &held : log;
+    int code;
+    {
+        TextLoadReport::Scope scope(&m_report);
+        code = LoadTextSpecies(in, source, engineLog);
+    }
+    try {
+        LineCounter lines(in);
+        TextLoadSummary::Finish(m_report, lines, *this, code);
+        if (log && smart) {
+            TextLoadSummary::WriteSmartSummary(m_report, *log);
+            *log << held.str();
+        }
+        if (log) TextLoadSummary::WriteNotes(m_report, *log);
+    } catch (const std::bad_alloc&) {
+        // The notes are a help, not the load: without memory for them the load stands as it is.
+    }
+    return code;
+}
+
+int CSpeciesDBEx::LoadTextSpecies(std::istream& in, const std::string& source, std::ostream* log) {
     try {
         Clear();
         m_source = source;
         bool warned = false;
         std::streampos lastWarning = -2;
         int error = 0;
+        LineCounter lines(in);
         for (;;) {
             if (CSpecie* specie = CreateSpecie(in, &error, log)) {
-                InsertLoaded(specie, source, in);
+                const int line = m_report.objectStart >= 0 ? lines.LineOf(m_report.objectStart) : 0;
+                InsertLoaded(specie, source, in, line);
                 continue;
             }
             if (error == 0) continue;
@@ -256,6 +293,7 @@ int CSpeciesDBEx::LoadFromImage(const std::string& fileName, std::ostream* log) 
 int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& source,
                                       std::ostream* log) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
+    m_report.Clear();
     try {
         Clear();
         std::uint8_t marker = 0;
@@ -286,6 +324,7 @@ int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& sou
     std::vector<std::unique_ptr<CSpecie>> species;
     const int code = CanteraYamlReader::Read(data, species, log, detail);
     Clear();
+    m_report.Clear();
     m_source = source;
     for (auto& specie : species) {
         SpeciesEntry entry;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SpeciesEntry.h"
+#include "engine/TextLoadReport.h"
 #include "species/UpperCaseLess.h"
 
 /// @brief Database file formats of SaveToFile.
@@ -73,7 +74,13 @@ public:
     const std::string& GetSource() const { return m_source; }
 
     /// @brief LoadFromText on a stream already open; @p source names it.
+    ///
+    /// Besides the species, the load tells in GetTextLoadReport where it stopped and why, what a
+    /// smart load stepped over (said in @p log before the lines it stepped over), the names of
+    /// more than one entry and what a mechanism file declares.
     int LoadFromTextStream(std::istream& in, const std::string& source, std::ostream* log);
+    /// @brief What the last text load learnt besides its species; empty after other loads.
+    const TextLoadReport& GetTextLoadReport() const { return m_report; }
     /// @brief LoadFromImage on a stream already open; @p source names it.
     int LoadFromImageStream(std::istream& in, const std::string& source, std::ostream* log);
     /// @brief Reads a Cantera YAML species list held in @p data; @p source names it.
@@ -100,12 +107,15 @@ private:
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier.
-    void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in);
+    void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in, int line = 0);
     int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
+    /// @brief The species of a text stream, as LoadFromTextStream reads them.
+    int LoadTextSpecies(std::istream& in, const std::string& source, std::ostream* log);
 
     Map m_species;
     std::vector<Map::iterator> m_index;
     int m_count = 0;
     std::string m_source;
     std::function<void(std::streamoff)> m_progress;
+    TextLoadReport m_report;
 };

@@ -21,4 +21,7 @@ struct SpeciesEntry {
     const CSpecie* identifier = nullptr;
     /// Display colour 0x00BBGGRR; 0 until set.
     std::uint32_t colour = 0;
+    /// Line of the source text where the species' entry begins, from 1; 0 when not read from
+    /// text.
+    int line = 0;
 };

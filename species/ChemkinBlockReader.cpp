@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "species/BlockFault.h"
+#include "species/ElementTable.h"
 #include "species/NumberText.h"
 #include "species/SpeciePhase.h"
 #include "species/TextLine.h"
@@ -14,12 +16,65 @@ bool EndsText(char c) {
     return c == '!' || c == '#' || c == '\r' || c == '\n';
 }
 
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// A whole count: an optional sign and digits, with a decimal point and zeros after them allowed
+// ("1." as some writers put it). False for anything else.
+bool ReadCount(std::string_view text, int& count) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    const std::size_t start = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 1000000) return false;
+    }
+    if (i == start) return false;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size(); ++i)
+            if (text[i] != '0') return false;
+    if (i != text.size()) return false;
+    count = static_cast<int>(negative ? -value : value);
+    return true;
+}
+
+// Adds one element and its count; empty, or why it cannot be added.
+std::string AddElement(Composition& composition, std::string_view symbol, int count,
+                       std::string* unknownSymbol) {
+    if (count == 0) return {};
+    const Element* element = FindElement(symbol);
+    if (!element) {
+        if (unknownSymbol) *unknownSymbol = std::string(symbol);
+        return "element " + Quoted(symbol) + " is not in the element table";
+    }
+    auto [it, added] = composition.emplace(element, count);
+    if (!added && it->second != count)
+        return "element " + element->symbol + " is given the counts " + std::to_string(it->second) +
+               " and " + std::to_string(count);
+    if (!added) return "element " + element->symbol + " is named twice";
+    return {};
+}
+
 }  // namespace
 
 bool ChemkinBlockReader::ReadLine(std::istream& in, std::string& line, std::ostream* log,
-                                  bool takeAny) {
+                                  bool takeAny, int* consumed) {
     bool taken = false;
     while (in.good() && ReadTextLine(in, line)) {
+        if (consumed) ++*consumed;
         if (takeAny || (!line.empty() && !EndsText(line[0]) && !IsBlankLine(line))) {
             taken = true;
             break;
@@ -62,6 +117,27 @@ void ChemkinBlockReader::ReadUpperSet(const std::string& line2, const std::strin
     a[6] = Coefficient(line3, 15);
 }
 
+std::string ChemkinBlockReader::ReadSetStrictly(const std::string* const lines[3], bool upper,
+                                                double* a, int& badLine) {
+    // Line (0 for line 2 of the block) and offset of each coefficient of the set.
+    static constexpr std::size_t kUpper[7][2] = {{0, 0},  {0, 15}, {0, 30}, {0, 45},
+                                                 {0, 60}, {1, 0},  {1, 15}};
+    static constexpr std::size_t kLower[7][2] = {{1, 30}, {1, 45}, {1, 60}, {2, 0},
+                                                 {2, 15}, {2, 30}, {2, 45}};
+    const auto& at = upper ? kUpper : kLower;
+    for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i) {
+        const std::string_view field = Field(*lines[at[i][0]], at[i][1], 15);
+        if (ParseFortranField(field, a[i])) continue;
+        badLine = static_cast<int>(at[i][0]) + 2;
+        const std::size_t column = at[i][1] + 1;
+        return "columns " + std::to_string(column) + "-" + std::to_string(column + 14) + " hold " +
+               Quoted(field) +
+               ", not one number (a field shifted by a column holds the end of one number and "
+               "the start of the next)";
+    }
+    return {};
+}
+
 double ChemkinBlockReader::Sum(const double* a) {
     double sum = 0.0;
     for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i) sum += a[i];
@@ -92,6 +168,18 @@ const char* ChemkinBlockReader::ReadHeader(const std::string& line1, ParsedChemk
     block.tlow = ParseDouble(Field(line1, 45, 10));
     block.thigh = ParseDouble(Field(line1, 55, 10));
     block.tcommon = ParseDouble(Field(line1, 65, 8));
+    // Digits that go on past column 73 belong to the common temperature ("  1000.000"), not to
+    // an element field; they are read with it.
+    auto isDigit = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    const std::string_view tail = Field(line1, 65, 13);
+    if (tail.size() > 8 && isDigit(tail[7]) && isDigit(tail[8])) {
+        std::size_t end = 8;
+        while (end < tail.size() && isDigit(tail[end])) ++end;
+        if (tail.substr(end).find_first_not_of(' ') == std::string_view::npos) {
+            block.tcommon = ParseDouble(tail.substr(0, end));
+            block.commonTemperatureSpills = true;
+        }
+    }
     return nullptr;
 }
 
@@ -103,6 +191,7 @@ const char* ChemkinBlockReader::ReadName(const std::string& line1, ParsedChemkin
 }
 
 int ChemkinBlockReader::PhaseOfLetter(char letter) {
+    if (!IsLetter(letter)) return -1;
     switch (std::toupper(static_cast<unsigned char>(letter))) {
         case 'G':
             return PHASE_GAS;
@@ -110,9 +199,136 @@ int ChemkinBlockReader::PhaseOfLetter(char letter) {
             return PHASE_LIQUID;
         case 'S':
             return PHASE_SOLID;
+        case 'C':
+            return PHASE_CONDENSED;
+        case 'I':
+            return PHASE_SURFACE;
         default:
-            return -1;
+            return std::toupper(static_cast<unsigned char>(letter));
     }
+}
+
+char ChemkinBlockReader::PhaseLetter(int phase) {
+    static constexpr char kLetters[] = {'G', 'L', 'S', 'C', 'I'};
+    if (phase >= PHASE_GAS && phase <= PHASE_SURFACE) return kLetters[phase];
+    // The letters above keep their own codes: as codes of their own they would not read back.
+    if (IsPhaseLetterCode(phase) && PhaseOfLetter(static_cast<char>(phase)) == phase)
+        return static_cast<char>(phase);
+    return 0;
+}
+
+std::string ChemkinBlockReader::ReadElements(const std::string& line1, Composition& composition,
+                                             std::string* unknownSymbol, bool skipFifth) {
+    static constexpr std::size_t kOffsets[] = {24, 29, 34, 39, 73};
+    int number = 0;
+    for (std::size_t offset : kOffsets) {
+        if (++number == 5 && skipFifth) break;
+        const std::string_view field = Field(line1, offset, 5);
+        const char a = field.size() > 0 ? field[0] : ' ';
+        const char b = field.size() > 1 ? field[1] : ' ';
+        const std::string_view countText = Trimmed(field.size() > 2 ? field.substr(2) : "");
+        auto where = [&] {
+            return "element field " + std::to_string(number) + " (columns " +
+                   std::to_string(offset + 1) + "-" + std::to_string(offset + 5) + ") ";
+        };
+        std::string_view symbol;
+        if (IsLetter(a) && (IsLetter(b) || b == ' '))
+            symbol = field.substr(0, b == ' ' ? 1 : 2);
+        else if (a == ' ' && IsLetter(b))
+            symbol = field.substr(1, 1);  // right-aligned
+        else if (a != ' ' || b != ' ')
+            return where() + "holds " + Quoted(field) +
+                   ", not an element symbol and a count of at most three digits";
+        int count = 0;
+        if (!countText.empty() && !ReadCount(countText, count))
+            return where() + "holds " + Quoted(field) + ": " + Quoted(countText) +
+                   " is not a whole count";
+        if (symbol.empty()) {
+            if (count != 0)
+                return where() + "holds " + Quoted(field) + ", a count without a symbol";
+            continue;
+        }
+        if (std::string fault = AddElement(composition, symbol, count, unknownSymbol);
+            !fault.empty())
+            return where() + "holds " + Quoted(field) + ": " + fault;
+    }
+    return {};
+}
+
+bool ChemkinBlockReader::ContinuesComposition(const std::string& line1) {
+    std::size_t end = std::min(line1.size(), line1.find('\0'));
+    while (end > kLineWidth && (line1[end - 1] == ' ' || line1[end - 1] == '\r')) --end;
+    return end > kLineWidth && line1[end - 1] == '&';
+}
+
+std::string ChemkinBlockReader::ReadExtendedComposition(std::istream& in, Composition& composition,
+                                                        int& lines, int& badLine,
+                                                        std::string* unknownSymbol) {
+    // More lines than the element table has elements cannot be a composition.
+    constexpr int kMaxLines = 100;
+    thread_local std::string line;
+    Composition extended;
+    for (lines = 0; lines < kMaxLines;) {
+        badLine = lines;
+        if (!in.good() || !ReadTextLine(in, line))
+            return "the composition line after it is missing";
+        ++lines;
+        std::string_view text(line);
+        text = text.substr(0, FindFirstOf(text, "!\r"));
+        std::string words(text);
+        for (char& c : words)
+            if (c == '\t') c = ' ';
+        std::string_view rest = Trimmed(words);
+        const bool more = !rest.empty() && rest.back() == '&';
+        if (more) rest = Trimmed(rest.substr(0, rest.size() - 1));
+        while (!rest.empty()) {
+            const std::size_t symbolEnd = std::min(rest.size(), rest.find(' '));
+            const std::string_view symbol = rest.substr(0, symbolEnd);
+            rest = Trimmed(rest.substr(symbolEnd));
+            const std::size_t countEnd = std::min(rest.size(), rest.find(' '));
+            const std::string_view countText = rest.substr(0, countEnd);
+            rest = Trimmed(rest.substr(countEnd));
+            int count = 0;
+            if (symbol.size() > 2 || !IsLetter(symbol[0]) ||
+                (symbol.size() == 2 && !IsLetter(symbol[1])))
+                return "the composition line holds " + Quoted(symbol) + ", not an element symbol";
+            if (countText.empty() || !ReadCount(countText, count))
+                return "the composition line gives element " + Quoted(symbol) +
+                       (countText.empty()
+                            ? std::string(" no count")
+                            : " the count " + Quoted(countText) + ", not a whole number");
+            if (std::string fault = AddElement(extended, symbol, count, unknownSymbol);
+                !fault.empty())
+                return "the composition line: " + fault;
+        }
+        if (!more) break;
+    }
+    // The fields of line 1 and the composition line may both name an element, alike.
+    for (const auto& [element, count] : extended) {
+        auto [it, added] = composition.emplace(element, count);
+        if (!added && it->second != count)
+            return "element " + element->symbol + " has the count " + std::to_string(it->second) +
+                   " in the fields of line 1 and " + std::to_string(count) +
+                   " on the composition line";
+    }
+    return {};
+}
+
+int ChemkinBlockReader::ChargeOf(const Composition& composition) {
+    const auto it = composition.find(FindElement("E"));
+    return it == composition.end() ? 0 : it->second;
+}
+
+void ChemkinBlockReader::NoteFault(std::istream& in, std::streampos start, int index,
+                                   std::string reason, std::string symbol) {
+    if (start == std::streampos(-1)) return;
+    in.clear();
+    in.seekg(start);
+    thread_local std::string skipped;
+    for (int i = 0; i < index && ReadTextLine(in, skipped); ++i) {
+    }
+    in.clear();
+    BlockFault::Note(static_cast<std::streamoff>(in.tellg()), std::move(reason), std::move(symbol));
 }
 
 std::string ChemkinBlockReader::FormatCoefficient(double value) {
@@ -132,15 +348,16 @@ std::string ChemkinBlockReader::FormatBlock(const std::string& name, const std::
     text.reserve(4 * kLineWidth);  // one allocation for the block's four lines
     text += comment.size() >= 7 ? PadRight(name + " " + comment, 24)
                                 : PadRight(name, kNameWidth) + PadRight(comment, 6);
-    const char* phaseLetters[] = {"G", "L", "S"};
+    const char letter = PhaseLetter(phase);
     auto writeRange = [&] {
-        if (phase >= 0 && phase <= 2) text += phaseLetters[phase];
+        if (letter) text += letter;
         text += PadLeft(FormatGeneral(tmin), 10);
         text += PadLeft(FormatGeneral(tmax), 10);
         text += PadLeft(FormatGeneral(tcommon), 8);
     };
     std::size_t field = 0;
     for (const auto& [element, count] : composition) {
+        if (field == 5) break;
         if (field == 4) writeRange();
         std::string symbol = element->symbol;
         for (char& c : symbol) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -152,7 +369,16 @@ std::string ChemkinBlockReader::FormatBlock(const std::string& name, const std::
         writeRange();
         text += "     ";
     }
-    text += " 1\n";
+    text += " 1";
+    // More elements than five fields hold: the whole composition, in free form, on a line of its
+    // own after line 1, which ends in '&' to say so.
+    if (composition.size() > 5) {
+        text += "&\n";
+        for (const auto& [element, count] : composition)
+            text += element->symbol + " " + std::to_string(count) + " ";
+        text.pop_back();
+    }
+    text += '\n';
 
     for (int i = 0; i < 5; ++i) text += FormatCoefficient(upper[i]);
     text += "    2\n";

@@ -18,6 +18,9 @@ struct ParsedChemkinBlock {
     double thigh = 0.0;
     double tcommon = 0.0;
     Composition composition;
+    /// The common temperature runs on into columns 74-78, the fifth element field, as many
+    /// writers put "1000.000" there: that field then holds no element.
+    bool commonTemperatureSpills = false;
     double lower[ChemkinPolynomial::kCoefficients] = {};
     double upper[ChemkinPolynomial::kCoefficients] = {};
     /// Where the block ends; -1 when the block ran to the end of the stream.
@@ -36,9 +39,12 @@ public:
     /// @brief Reads the next line of the block into @p line.
     /// @param takeAny take the next line whatever it holds; otherwise skip comment lines and lines
     /// of nothing but blanks, tabs and carriage returns.
+    /// @param consumed when given, the number of lines read (those skipped and the one taken) is
+    /// added to it.
     /// Writes "No match: Line is too short." and fails when the stream is not good or the line
     /// has fewer than 80 characters.
-    static bool ReadLine(std::istream& in, std::string& line, std::ostream* log, bool takeAny);
+    static bool ReadLine(std::istream& in, std::string& line, std::ostream* log, bool takeAny,
+                         int* consumed = nullptr);
 
     /// @brief The characters of a fixed-column field, ending early at the line's cut.
     static std::string_view Field(const std::string& line, std::size_t offset, std::size_t width);
@@ -50,6 +56,12 @@ public:
     static void ReadLowerSet(const std::string& line3, const std::string& line4, double* a);
     /// @brief Upper set: line 2 columns 1-75, line 3 columns 1-30.
     static void ReadUpperSet(const std::string& line2, const std::string& line3, double* a);
+    /// @brief The lower set (@p upper false) or the upper set of lines 2 to 4 (@p lines), each
+    /// field holding one number and nothing else.
+    /// @return empty, or why a field cannot be read, with the block's line (1 to 4) it stands on
+    /// in @p badLine.
+    static std::string ReadSetStrictly(const std::string* const lines[3], bool upper, double* a,
+                                       int& badLine);
     static double Sum(const double* a);
 
     /// @brief True when the first character of a name is a letter, '(' or '*'.
@@ -68,14 +80,35 @@ public:
     /// @brief The name of line 1 into @p block; null, or the reason for refusing the block.
     static const char* ReadName(const std::string& line1, ParsedChemkinBlock& block);
 
-    /// @brief Reads the five element fields of line 1; returns the electron counts seen, first
-    /// to last, through @p onElectron.
-    template <typename OnElectron>
-    static void ReadElements(const std::string& line1, Composition& composition,
-                             OnElectron onElectron);
+    /// @brief Reads the five element fields of line 1 into @p composition, each field an element
+    /// symbol (either case, left- or right-aligned) and a whole count, or blank.
+    /// @return empty, or why the fields cannot be read faithfully (a count wider than its field,
+    /// an unknown symbol, an element named twice); @p unknownSymbol then gets an unknown symbol.
+    static std::string ReadElements(const std::string& line1, Composition& composition,
+                                    std::string* unknownSymbol, bool skipFifth = false);
 
-    /// @brief Phase code of a phase letter (either case), or -1.
+    /// @brief True when line 1 ends in '&' after column 80: the composition goes on, in free
+    /// form, on the lines that follow it.
+    static bool ContinuesComposition(const std::string& line1);
+    /// @brief Reads the lines of an extended composition (element symbols and counts separated by
+    /// blanks; a line ending in '&' goes on to the next) and adds them to @p composition.
+    /// @param lines gets the number of lines read.
+    /// @return empty, or why they cannot be read faithfully (@p badLine: which of them, from 0).
+    static std::string ReadExtendedComposition(std::istream& in, Composition& composition,
+                                               int& lines, int& badLine,
+                                               std::string* unknownSymbol);
+    /// @brief The charge of a composition: its electron count.
+    static int ChargeOf(const Composition& composition);
+
+    /// @brief Notes a refused block (BlockFault) at the @p index-th line read from @p start.
+    static void NoteFault(std::istream& in, std::streampos start, int index, std::string reason,
+                          std::string symbol);
+
+    /// @brief Phase code of a phase letter (either case): G, L, S, C and I have their own, any
+    /// other letter is kept as its own code (SpeciePhase); -1 for anything but a letter.
     static int PhaseOfLetter(char letter);
+    /// @brief The letter that writes a phase code, or 0 for a code no letter stands for.
+    static char PhaseLetter(int phase);
 
     /// @brief One coefficient as written: sign, digit, point, eight digits, E, sign, two digits.
     /// A three-digit exponent gives up one mantissa digit so the field stays 15 columns.
@@ -87,15 +120,3 @@ public:
                                    const Composition& composition, const double* lower,
                                    const double* upper);
 };
-
-template <typename OnElectron>
-void ChemkinBlockReader::ReadElements(const std::string& line1, Composition& composition,
-                                      OnElectron onElectron) {
-    static constexpr std::size_t kOffsets[] = {24, 29, 34, 39, 73};
-    for (std::size_t offset : kOffsets) {
-        bool electron = false;
-        const int count = AddElementField(composition, Field(line1, offset, 2),
-                                          Field(line1, offset + 2, 3), &electron);
-        if (electron) onElectron(count);
-    }
-}

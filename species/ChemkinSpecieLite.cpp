@@ -2,6 +2,7 @@
 #include "species/MemoryFault.h"
 
 #include <memory>
+#include <string>
 
 #include "species/BinaryIO.h"
 #include "species/ChemkinBlockReader.h"
@@ -156,21 +157,49 @@ int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkin
     if (const char* fault = Reader::ReadName(line1, block)) return Reject(log, fault);
     for (char c : Reader::Field(line1, block.name.size(), 24 - block.name.size()))
         if (c != ' ') block.comment += c;
-    Reader::ReadElements(line1, block.composition, [&](int count) { block.charge += count; });
-    if (block.composition.empty()) return Reject(log, "Invalid specie composition.");
 
-    if (!Reader::ReadLine(in, line2, log, false) || !Reader::ReadLine(in, line3, log, false) ||
-        !Reader::ReadLine(in, line4, log, false))
-        return 0;
+    // A field that cannot be read faithfully refuses the block, but only one that has the four
+    // numbered lines of the layout: anything else is simply not this layout.
+    std::string symbol;
+    int faultLine = 0;  // lines read from the block's start to the faulty one
+    std::string fault =
+        Reader::ReadElements(line1, block.composition, &symbol, block.commonTemperatureSpills);
+    int read = 1;
+    if (Reader::ContinuesComposition(line1)) {
+        int lines = 0, bad = 0;
+        std::string extended =
+            Reader::ReadExtendedComposition(in, block.composition, lines, bad, &symbol);
+        if (fault.empty() && !extended.empty()) {
+            fault = std::move(extended);
+            faultLine = 1 + bad;
+        }
+        read += lines;
+    }
+    if (fault.empty() && block.composition.empty())
+        return Reject(log, "Invalid specie composition.");
+
+    int at[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        std::string& line = k == 0 ? line2 : k == 1 ? line3 : line4;
+        if (!Reader::ReadLine(in, line, log, false, &read)) return 0;
+        at[k] = read - 1;
+    }
     if (line2[79] != '2' || line3[79] != '3' || line4[79] != '4')
         return Reject(log, "All four lines must contain line number in 80 column.");
-    if (lowerSet)
-        Reader::ReadLowerSet(line3, line4, block.lower);
-    else if (upperSet)
-        Reader::ReadUpperSet(line2, line3, block.lower);
-    else
-        return Reject(log, "Invalid temperature interval detected.");
+    if (!lowerSet && !upperSet) return Reject(log, "Invalid temperature interval detected.");
+    if (!fault.empty()) {
+        Reader::NoteFault(in, guard.Start(), faultLine, fault, symbol);
+        return Reject(log, fault.c_str());
+    }
+    const std::string* const lines[3] = {&line2, &line3, &line4};
+    int badLine = 0;
+    fault = Reader::ReadSetStrictly(lines, upperSet, block.lower, badLine);
+    if (!fault.empty()) {
+        Reader::NoteFault(in, guard.Start(), at[badLine - 2], fault, {});
+        return Reject(log, fault.c_str());
+    }
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
+    block.charge = Reader::ChargeOf(block.composition);
 
     block.end = TellBlockEnd(in);
     storage = std::move(block);

@@ -25,7 +25,8 @@ double ParseOutOfRange(std::string_view text) {
 // copying; false for anything else, which the general reader then takes. Exact: a mantissa of at
 // most 15 digits and a power of ten up to 22 are both exact doubles, so one multiplication or
 // division rounds once, as strtod does.
-bool ReadUsualFortranNumber(std::string_view field, double& value) {
+// With @p strict, only blanks may follow the number: the field holds it alone.
+bool ReadUsualFortranNumber(std::string_view field, double& value, bool strict = false) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -56,6 +57,9 @@ bool ReadUsualFortranNumber(std::string_view field, double& value) {
     }
     // Whatever follows must end the number as the general reader would see it.
     if (i < n && field[i] != ' ' && field[i] != '+' && field[i] != '-') return false;
+    if (strict)
+        for (std::size_t k = i; k < n; ++k)
+            if (field[k] != ' ') return false;
     const int power = exponent + scale;
     if (power > 22 || power < -22) return false;
     const double m = static_cast<double>(mantissa);
@@ -131,6 +135,52 @@ double ParseFortranDouble(std::string_view field) {
         buffer[i] = c == ' ' ? '+' : (c == 'D' || c == 'd') ? 'E' : c;
     }
     return ParseDouble(std::string_view(buffer, size));
+}
+
+namespace {
+
+// The shape of one Fortran number in a field: [blanks] [sign] digits [. digits] [E|D [sign or
+// blank] digits] [blanks], at least one mantissa digit.
+bool IsOneFortranNumber(std::string_view field) {
+    std::size_t i = 0;
+    const std::size_t n = field.size();
+    auto digitsFrom = [&](std::size_t& k) {
+        const std::size_t start = k;
+        while (k < n && field[k] >= '0' && field[k] <= '9') ++k;
+        return k - start;
+    };
+    while (i < n && field[i] == ' ') ++i;
+    if (i == n) return true;
+    if (field[i] == '+' || field[i] == '-') ++i;
+    std::size_t digits = digitsFrom(i);
+    if (i < n && field[i] == '.') {
+        ++i;
+        digits += digitsFrom(i);
+    }
+    if (digits == 0) return false;
+    if (i < n && (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
+        ++i;
+        if (i < n && (field[i] == '+' || field[i] == '-' || field[i] == ' ')) ++i;
+        if (digitsFrom(i) == 0) return false;
+    }
+    while (i < n && field[i] == ' ') ++i;
+    return i == n;
+}
+
+}  // namespace
+
+bool ParseFortranField(std::string_view field, double& value) {
+    if (ReadUsualFortranNumber(field, value, true)) return true;
+    if (!IsOneFortranNumber(field)) return false;
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        value = 0.0;
+        return true;
+    }
+    // Blanks before the number are no sign: the lenient reader would take two of them for "++".
+    field = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+    value = ParseFortranDouble(field);
+    return true;
 }
 
 std::string FormatGeneral(double value, int precision) {

@@ -26,6 +26,13 @@ std::string FormatFixed(double value, int precision);
 /// than 32 characters are read from their first 32.
 double ParseFortranDouble(std::string_view field);
 
+/// @brief ParseFortranDouble for a field that must hold one number and nothing else: blanks
+/// around it, a blank for a plus sign (before the mantissa or the exponent's digits) and a D
+/// exponent are allowed, a field of blanks reads as 0. False for anything else, such as a field
+/// that holds the tail of one number and the head of the next ("2 0.51931810E-0", a line shifted
+/// by a column), which the lenient reader would take for the first number it sees.
+bool ParseFortranField(std::string_view field, double& value);
+
 /// @brief printf("%.<precision>g") in the C locale.
 std::string FormatGeneral(double value, int precision = 6);
 

@@ -15,6 +15,8 @@ public:
 
     /// @brief Keeps the stream where it is now.
     void Commit() { m_committed = true; }
+    /// @brief Where the stream stood when the guard was made; -1 when it was not good.
+    std::streampos Start() const { return m_position; }
 
 private:
     std::istream& m_in;

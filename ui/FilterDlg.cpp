@@ -54,7 +54,9 @@ CFilterDlg::CFilterDlg(const SpeciesFilter& filter, IUserDialogs& dialogs, QWidg
 
     auto* phase = new QGroupBox("Phase", this);
     m_phaseOn = new QCheckBox("Enable", phase);
-    m_phase = DropDown({"Gas", "Liquid", "Solid", "Condensed (liquid & solid)"}, phase);
+    m_phase = DropDown({"Gas", "Liquid", "Solid", "Condensed (liquid & solid)", "Surface",
+                        "Other (letters without a phase)"},
+                       phase);
     auto* phaseRow = new QHBoxLayout(phase);
     phaseRow->addWidget(m_phaseOn);
     phaseRow->addWidget(m_phase);

@@ -92,7 +92,6 @@ TEST_F(Document, TextLoadLogsEachStepAndWritesTheSideFiles) {
                   "",
                   kSeparator,
                   "Try loading as binary image...",
-                  "CSpeciesDBEx: Invalid stream has been provided",
                   "FAILED!",
                   "",
                   kSeparator,
@@ -197,10 +196,12 @@ TEST_F(Document, AFileThatCannotBeReadIsSaidAndOpensNothing) {
 TEST_F(Document, FailedTextLoadAsksAbortRetryOrIgnore) {
     const std::string path =
         Write("bad.dat", ChemkinBlockNamed("A") + "garbage\n" + ChemkinBlockNamed("B"));
+    // The file, the line, its text and the reason.
     const std::string question =
-        "The following error has occured while processing data file:\n\t CGenericFactory: No "
-        "compatible data found in the stream\nSpecie list could be incomplete.\nDo you wish to "
-        "try smart loading regime?\n";
+        "The following error has occured while processing data file " + path +
+        ":\n\t CGenericFactory: No compatible data found in the stream\n\tline 5: no layout "
+        "recognises the text there: \"garbage\"\nSpecie list could be incomplete.\nDo you wish "
+        "to try smart loading regime?\n";
     struct Case {
         IDocumentPrompter::LoadErrorAnswer answer;
         int species;

@@ -57,7 +57,7 @@ TEST(CliApp, ExitStatusesOfExportCompareReactionAndFilter) {
         {"reaction " + kDemo + " 'n2 = N2'", 1, "names are matched exactly"},
         {"reaction " + kDemo + " 'N2 = O2'", 1, "the reaction is not balanced"},
         {"filter --help", 0, ""},
-        {"filter --phase plasma " + kDemo, 2, "--phase must be gas, liquid, solid or condensed"},
+        {"filter --phase plasma " + kDemo, 2, "--phase must be gas, liquid, solid, condensed, surface or other"},
         {"filter --charge 0 " + kDemo, 2, "--charge takes"},
         {"filter --charge '>x' " + kDemo, 2, "--charge takes"},
         {"filter --element Xq=1 " + kDemo, 2, "no element Xq"},

@@ -95,7 +95,7 @@ TEST_F(CliFiles, CheckNotesOneSpeciesInSeveralRecords) {
         {"check " + gap, 3, "3 species checked: 1 fault, 0 warnings\n"},
         {"check --tsv " + gap, 3,
          "\nMgO(cr)\tfault\tGap between ranges of one name\tbetween 1200 and 1300 K\t"
-         "entries 2 (200-1200 K) and 3 (1300-3098 K)\n"},
+         "lines 8 (200-1200 K) and 13 (1300-3098 K)\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);

@@ -70,8 +70,8 @@ TEST(DatabaseFileLoader, ChoosesTheReaderByTheFirstByte) {
         "species:\n- name: AR\n  composition: {Ar: 1}\n  thermo: {model: NASA7, "
         "temperature-ranges: [300, 5000],\n    data: [[2.5, 0, 0, 0, 0, -745.375, 4.366]]}\n";
     const Case cases[] = {
-        // A text file is to the log one that is not an image, without running the image reader.
-        {"text", two, false, 0, 2, "text", true, "Invalid stream has been provided", false},
+        // A text file goes to the text load without running the image reader.
+        {"text", two, false, 0, 2, "text", true, "", false},
         {"image", image, false, 0, 2, "binary image", false, "", false},
         // A file that starts like an image is an image: a damaged one keeps the image's error.
         {"broken image", image.substr(0, 5) + "\n" + two, false, DB_SIZE_MISMATCH, 0,

@@ -40,15 +40,15 @@ TEST(ChemkinEstimate, RejectsMalformedBlocksWithOneVerdictLine) {
         {"name starts with a digit", ChemkinBlock().Set(1, 1, "1"),
          "Specie name can start with letters and '*(' only.",
          "No match: Specie name can start with letters and '*(' only.\n"},
-        {"phase letter", ChemkinBlock().Set(1, 45, "X"), "Specie phase was not properly specified.",
-         "No match: Invalid specie phase detected.\n"},
+        {"phase column not a letter", ChemkinBlock().Set(1, 45, "7"),
+         "Specie phase was not properly specified.", "No match: Invalid specie phase detected.\n"},
         {"zero Tlow", ChemkinBlock().Set(1, 46, "     0.000"),
          "Invalid temperature interval detected.",
          "No match: Invalid temperature interval detected.\n"},
         {"name with an 8-bit character", ChemkinBlock().Set(1, 4, "\xb7"),
          "Invalid symbol detected in specie name.",
          "No match: Invalid symbol detected in specie name.\n"},
-        {"only unknown or zero elements", ChemkinBlock().Set(1, 25, "XX  1H   0          "),
+        {"only blank or zero elements", ChemkinBlock().Set(1, 25, "    0H   0          "),
          "Invalid specie composition.", "No match: Invalid specie composition.\n"},
         {"line numbers", ChemkinBlock().Set(3, 80, "5"),
          "All four lines must contain line number in 80 column.",
@@ -155,20 +155,20 @@ TEST(ChemkinEstimate, SkipsCommentLinesInsideTheBlock) {
 }
 
 TEST(ChemkinEstimate, ReadsNameCommentAndChargeAsEachClassDefines) {
-    // Two E fields: the two-interval class takes the later count, the one-interval class sums.
-    ChemkinBlock two = ChemkinBlock().Set(1, 35, "E   1").Set(1, 74, "E  -3");
+    // The charge is the count of the E field, in both classes.
+    ChemkinBlock two = ChemkinBlock().Set(1, 74, "E  -3");
     auto full = EstimateAndCreate<CChemkinSpecie>(two.Text());
     ASSERT_TRUE(full.record);
     EXPECT_EQ(full.record->GetCharge(), -3);
-    EXPECT_EQ(full.record->GetComposition()->at(FindElement("E")), 1);
+    EXPECT_EQ(full.record->GetComposition()->at(FindElement("E")), -3);
     EXPECT_EQ(full.record->GetName(), "CH4TEST");
     EXPECT_EQ(full.record->GetComment(), "T 1/99");
 
-    ChemkinBlock one = ChemkinBlock::OneInterval().Set(1, 35, "E   1").Set(1, 74, "E  -3");
+    ChemkinBlock one = ChemkinBlock::OneInterval().Set(1, 35, "E   1");
     one.Set(1, 1, "CH4               L 8/88");
     auto lite = EstimateAndCreate<CChemkinSpecieLite>(one.Text());
     ASSERT_TRUE(lite.record);
-    EXPECT_EQ(lite.record->GetCharge(), -2);
+    EXPECT_EQ(lite.record->GetCharge(), 1);
     EXPECT_EQ(lite.record->GetName(), "CH4");
     EXPECT_EQ(lite.record->GetComment(), "L8/88");
     EXPECT_EQ(lite.record->GetCompositionText(), "CH4-");
