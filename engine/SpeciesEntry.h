@@ -21,4 +21,7 @@ struct SpeciesEntry {
     const CSpecie* identifier = nullptr;
     /// Display colour 0x00BBGGRR; 0 until set.
     std::uint32_t colour = 0;
+    /// The whole note a Cantera YAML file gave the species, when the record's comment holds only
+    /// part of it (a long or multi-line note); written back to YAML in place of the record's.
+    std::string note;
 };

@@ -6,9 +6,11 @@ enum SpeciePhase : int {
     PHASE_LIQUID = 1,
     PHASE_SOLID = 2,
     PHASE_CONDENSED = 3,
+    PHASE_SURFACE = 4,
 };
 
-/// @brief The display word of a phase code: "Gas", "Liquid", "Solid", "Condensed" or "Unknown".
+/// @brief The display word of a phase code: "Gas", "Liquid", "Solid", "Condensed",
+/// "Surface" or "Unknown".
 inline const char* PhaseWord(int phase) {
     switch (phase) {
         case PHASE_GAS:
@@ -19,6 +21,8 @@ inline const char* PhaseWord(int phase) {
             return "Solid";
         case PHASE_CONDENSED:
             return "Condensed";
+        case PHASE_SURFACE:
+            return "Surface";
         default:
             return "Unknown";
     }
