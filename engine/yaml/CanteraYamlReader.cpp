@@ -31,23 +31,32 @@ void RegisterCodes() {
 // whole file.
 class Reading {
 public:
-    explicit Reading(std::vector<CanteraYamlReader::Item>& out) : m_out(out) {}
+    enum Part { PHASES, SPECIES, BOTH };
+
+    Reading(std::vector<CanteraYamlReader::Item>& out, bool logged)
+        : m_out(out), m_logged(logged) {}
 
     void Reset() {
+        ResetSpecies();
+        m_phases = CanteraPhases();
+        m_phasesLate = false;
+    }
+
+    void ResetSpecies() {
         m_out.clear();
         m_log.clear();
         m_skipped = 0;
         m_sawList = false;
-        m_phases = CanteraPhases();
     }
 
-    // The top level of @p events: the phases when @p phases, else the species lists. False on
+    // The top level of @p events: the phases, the species lists, or both in one pass. False on
     // a parse error.
-    bool ReadTop(YamlEventStream& events, bool phases) {
+    bool ReadTop(YamlEventStream& events, Part part) {
         if (!events.Next()) return !events.Failed();
         if (events.GetKind() != YamlEventStream::MAPPING_START) {
             if (!events.SkipNode()) return false;
         } else {
+            bool before = false;
             for (;;) {
                 if (!events.Next()) return false;
                 if (events.GetKind() == YamlEventStream::MAPPING_END) break;
@@ -55,30 +64,37 @@ public:
                 if (events.GetKind() == YamlEventStream::SCALAR) key = events.Scalar();
                 if (!events.SkipNode() || !events.Next()) return false;
                 bool read = true;
-                if (phases && key == "phases")
+                if (part != SPECIES && key == "phases") {
                     read = m_phases.Read(events);
-                else if (!phases && IsSpeciesSection(key))
+                    m_phasesLate = m_phasesLate || before;
+                } else if (part != PHASES && IsSpeciesSection(key)) {
                     read = ReadList(key, events);
-                else
+                } else {
                     read = events.SkipNode();
+                }
                 if (!read) return false;
+                before = before || !IsHeaderKey(key);
             }
         }
         events.Next();
         return !events.Failed();
     }
 
+    // True when a pass over both met the phases after an entry that may have been a species
+    // list they name: the species must be read again.
+    bool PhasesLate() const { return m_phasesLate; }
+
     // The phases first, wherever they stand, then the species lists in file order.
     bool ReadSections(const std::vector<YamlSections::Section>& sections) {
         for (const auto& section : sections) {
             if (section.key != "phases") continue;
             YamlEventStream events(section.text);
-            if (!ReadTop(events, true)) return false;
+            if (!ReadTop(events, PHASES)) return false;
         }
         for (const auto& section : sections) {
             if (!IsSpeciesSection(section.key)) continue;
             YamlEventStream events(section.text);
-            if (!ReadTop(events, false)) return false;
+            if (!ReadTop(events, SPECIES)) return false;
         }
         return true;
     }
@@ -88,6 +104,14 @@ public:
     const std::string& Log() const { return m_log; }
 
 private:
+    // The keys Cantera's converters write before the phases, which hold no species.
+    static bool IsHeaderKey(std::string_view key) {
+        static constexpr std::string_view kKeys[] = {"description",     "generator", "input-files",
+                                                     "cantera-version", "date",      "git-commit",
+                                                     "units",           "phases"};
+        return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
+    }
+
     bool IsSpeciesSection(std::string_view key) const {
         const auto& sections = m_phases.Sections();
         return std::find(sections.begin(), sections.end(), key) != sections.end();
@@ -106,11 +130,13 @@ private:
             if (phase < 0) phase = m_phases.PhaseOf(section, m_entry.FileName());
             std::unique_ptr<CSpecie> specie = m_entry.Build(phase);
             if (specie) {
-                m_log.append("\tSpecie name: \"").append(specie->GetName()).append("\"\n");
+                if (m_logged)
+                    m_log.append("\tSpecie name: \"").append(specie->GetName()).append("\"\n");
                 m_out.push_back({std::move(specie), m_entry.WholeNote()});
                 continue;
             }
             ++m_skipped;
+            if (!m_logged) continue;
             if (m_entry.FileName().empty())
                 m_log.append("Entry ")
                     .append(std::to_string(index))
@@ -126,6 +152,8 @@ private:
     std::vector<CanteraYamlReader::Item>& m_out;
     CanteraPhases m_phases;
     CanteraSpeciesEntry m_entry;
+    bool m_logged;
+    bool m_phasesLate = false;
     std::string m_log;
     int m_skipped = 0;
     bool m_sawList = false;
@@ -160,22 +188,20 @@ int CanteraYamlReader::Read(std::string_view data, std::vector<Item>& species, s
     RegisterCodes();
     species.clear();
     try {
-        Reading reading(species);
+        Reading reading(species, log != nullptr);
         // Parsed part by part when the layout allows: the parts not needed are never parsed.
         std::vector<YamlSections::Section> sections;
         bool done = YamlSections::Split(data, sections) && reading.ReadSections(sections);
         std::string error;
         if (!done) {
             reading.Reset();
-            // The phases first: they may stand after the species.
-            if (data.find("phases") != std::string_view::npos) {
-                YamlEventStream events(data);
-                if (!reading.ReadTop(events, true)) error = events.Error();
-            }
-            if (error.empty()) {
-                YamlEventStream events(data);
-                if (!reading.ReadTop(events, false)) error = events.Error();
-            }
+            YamlEventStream events(data);
+            if (!reading.ReadTop(events, Reading::BOTH)) error = events.Error();
+        }
+        if (error.empty() && !done && reading.PhasesLate()) {
+            reading.ResetSpecies();
+            YamlEventStream events(data);
+            if (!reading.ReadTop(events, Reading::SPECIES)) error = events.Error();
         }
         if (!error.empty()) {
             species.clear();
