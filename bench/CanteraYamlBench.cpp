@@ -46,39 +46,42 @@ const std::string& YamlText() {
 }
 
 // An input file as Cantera's converters write one: the species of the list above with transport
-// data, and six reactions per species (gri30.yaml has 325 for 53 species).
-const std::string& InputFileText() {
-    static const std::string text = [] {
-        const std::string& yaml = YamlText();
-        const std::size_t species = yaml.find("species:\n-");
-        std::string out = "description: |-\n  made-up mechanism\n\ngenerator: bench\n\n";
+// data, and six reactions per species (gri30.yaml has 325 for 53 species); without the header,
+// phases and reactions, the species file of the same entries.
+std::string MakeInputFileText(bool whole) {
+    const std::string& yaml = YamlText();
+    const std::size_t species = yaml.find("species:\n-");
+    std::string out;
+    if (whole) {
+        out = "description: |-\n  made-up mechanism\n\ngenerator: bench\n\n";
         out += "units: {length: cm, time: s, quantity: mol, activation-energy: cal/mol}\n\n";
         out += yaml.substr(0, species);
         out.insert(out.find("  species: ["), "  kinetics: gas\n  transport: mixture-averaged\n");
-        out += "\nspecies:\n";
-        std::size_t entry = yaml.find("\n- name:", species);
-        while (entry != std::string::npos) {
-            const std::size_t next = yaml.find("\n- name:", entry + 1);
-            out.append(yaml, entry + 1,
-                       (next == std::string::npos ? yaml.size() : next + 1) - entry - 1);
-            out +=
-                "  transport:\n    model: gas\n    geometry: nonlinear\n    diameter: 3.746\n"
-                "    well-depth: 141.4\n    polarizability: 2.6\n    rotational-relaxation: "
-                "13.0\n";
-            entry = next;
-        }
-        out += "\nreactions:\n";
-        char line[160];
-        for (int i = 0; i < kSpecies * 6; ++i) {
-            std::snprintf(line, sizeof line,
-                          "- equation: S%07d + H <=> S%07d + H2  # Reaction %d\n"
-                          "  rate-constant: {A: %d.0e+13, b: 0.0, Ea: 1.03e+04}\n",
-                          i % kSpecies, (i + 1) % kSpecies, i + 1, i % 9 + 1);
-            out += line;
-        }
-        return out;
-    }();
-    return text;
+        out += "\n";
+    }
+    out += "species:\n";
+    std::size_t entry = yaml.find("\n- name:", species);
+    while (entry != std::string::npos) {
+        const std::size_t next = yaml.find("\n- name:", entry + 1);
+        out.append(yaml, entry + 1,
+                   (next == std::string::npos ? yaml.size() : next + 1) - entry - 1);
+        out +=
+            "  transport:\n    model: gas\n    geometry: nonlinear\n    diameter: 3.746\n"
+            "    well-depth: 141.4\n    polarizability: 2.6\n    rotational-relaxation: "
+            "13.0\n";
+        entry = next;
+    }
+    if (!whole) return out;
+    out += "\nreactions:\n";
+    char line[160];
+    for (int i = 0; i < kSpecies * 6; ++i) {
+        std::snprintf(line, sizeof line,
+                      "- equation: S%07d + H <=> S%07d + H2  # Reaction %d\n"
+                      "  rate-constant: {A: %d.0e+13, b: 0.0, Ea: 1.03e+04}\n",
+                      i % kSpecies, (i + 1) % kSpecies, i + 1, i % 9 + 1);
+        out += line;
+    }
+    return out;
 }
 
 void BM_WriteYaml20000(benchmark::State& state) {
@@ -114,9 +117,16 @@ void BM_ReadYaml20000Whole(benchmark::State& state) {
     ReadYaml(state, "%YAML 1.1\n---\n" + YamlText());
 }
 
-// Per species, as the species file: the rest of the file is stepped over unparsed.
+// Per species, as the species file of the same entries: the rest of the file is stepped over
+// unparsed.
 void BM_ReadInputFile20000(benchmark::State& state) {
-    ReadYaml(state, InputFileText());
+    static const std::string text = MakeInputFileText(true);
+    ReadYaml(state, text);
+}
+
+void BM_ReadSpeciesWithTransport20000(benchmark::State& state) {
+    static const std::string text = MakeInputFileText(false);
+    ReadYaml(state, text);
 }
 
 void BM_ReadText20000(benchmark::State& state) {
@@ -197,5 +207,6 @@ BENCHMARK(BM_WriteYaml20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadText20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadYaml20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadYaml20000Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSpeciesWithTransport20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadInputFile20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventsLibyaml)->Unit(benchmark::kMillisecond);
