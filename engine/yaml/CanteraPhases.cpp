@@ -76,7 +76,11 @@ int CanteraPhases::PhaseOfModel(std::string_view model) {
 }
 
 int CanteraPhases::PhaseOfName(std::string_view name) {
-    if (name.size() < 3 || name.back() != ')') return -1;
+    // The mark ends the name, or stands before a comma and a word ("C8H18(L),n-octa").
+    std::size_t close = name.size();
+    while (close > 0 && name[close - 1] != ')') --close;
+    if (close == 0 || (close < name.size() && name[close] != ',')) return -1;
+    name = name.substr(0, close);
     const std::size_t open = name.rfind('(');
     if (open == std::string_view::npos || open == 0) return -1;
     const std::string_view mark = name.substr(open + 1, name.size() - open - 2);

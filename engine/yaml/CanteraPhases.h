@@ -37,7 +37,8 @@ public:
     /// for a model that does not say (an unknown one).
     static int PhaseOfModel(std::string_view model);
     /// @brief PHASE_LIQUID or PHASE_SOLID when a name ends in a phase mark as NASA's tables write
-    /// them ("Al(cr)", "H2O(L)", "Al2O3(a)", "BaF2(b,c)", "SiO2(b-qz)", "S(II)"); else -1.
+    /// them ("Al(cr)", "H2O(L)", "Al2O3(a)", "BaF2(b,c)", "SiO2(b-qz)", "S(II)", "K2S(2)"), or has
+    /// one before a comma ("C8H18(L),n-octa"); else -1.
     /// Upper-case letters other than L and Roman numerals are no mark: "CH2(S)" is a gas.
     static int PhaseOfName(std::string_view name);
     /// @brief The word the phase key holds for a phase code; null for a gas.
