@@ -53,9 +53,9 @@ std::string SaveLoss::Describe(const Save& save) {
                 " are lost.\n";
     if (save.format == FORMAT_CANTERA_YAML && save.sourceFormat != DatabaseFileLoader::kCanteraYaml)
         lost +=
-            "A Cantera YAML file keeps each species' name, composition and polynomials, but not "
-            "its phase, its layout or the text of its record, and leaves out species whose layout "
-            "has no Cantera thermo model.\n";
+            "A Cantera YAML file keeps each species' name, phase, composition and polynomials, "
+            "but not its layout or the text of its record, and leaves out species whose layout "
+            "has no Cantera thermo model and species of a name it holds already.\n";
     if (lost.empty()) return std::string();
     return save.target + " is the file this database was read from.\n\n" + lost +
            "\nReplace it all the same?";

@@ -13,8 +13,9 @@ int RunConvert(int argc, char** argv) {
     CommandSupport command(
         "Usage: morvane-cli convert [options] IN OUT --to thermo|binary|chemkin|yaml\n"
         "Writes the species of IN to OUT as THERMO text, a binary image, a Chemkin input\n"
-        "file (element and species lists) or a Cantera YAML species list. A species whose\n"
-        "layout has no Cantera thermo model is named on stderr and not written (exit 1).\n",
+        "file (element and species lists) or a Cantera YAML file. A species whose layout has\n"
+        "no Cantera thermo model, and in YAML a species whose name was written before, is\n"
+        "named on stderr and not written (exit 1).\n",
         {}, {"--to"});
     if (int status = command.Start(argc, argv, 2); status >= 0) return status;
     const std::string& in = command.Args().Positional()[0];

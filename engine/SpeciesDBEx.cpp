@@ -118,6 +118,7 @@ int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
     entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
     entry.colour = other.colour;
     entry.line = other.line;
+    entry.note = other.note;
     const std::string name = entry.species->GetName();
     Insert(std::move(entry));
     Reindex();
@@ -143,6 +144,7 @@ CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
         entry.identifier = theirs.identifier;
         entry.colour = theirs.colour;
         entry.line = theirs.line;
+        entry.note = theirs.note;
         m_species.emplace(name, std::move(entry));
     }
     Reindex();
@@ -321,14 +323,15 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
 
 int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& source,
                                    std::ostream* log, std::string* detail) {
-    std::vector<std::unique_ptr<CSpecie>> species;
+    std::vector<CanteraYamlReader::Item> species;
     const int code = CanteraYamlReader::Read(data, species, log, detail);
     Clear();
     m_report.Clear();
     m_source = source;
-    for (auto& specie : species) {
+    for (auto& item : species) {
         SpeciesEntry entry;
-        entry.species = std::move(specie);
+        entry.species = std::move(item.species);
+        entry.note = std::move(item.note);
         entry.source = source;
         entry.fromDatabaseFile = true;
         entry.identifier = entry.species.get();
@@ -357,9 +360,14 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
         case FORMAT_CHEMKIN_INPUT:
             started = DatabaseWriter::WriteChemkinInput(out, species);
             break;
-        case FORMAT_CANTERA_YAML:
-            started = CanteraYamlWriter::Write(out, species, log, &refused);
+        case FORMAT_CANTERA_YAML: {
+            std::vector<CanteraYamlWriter::Item> items;
+            items.reserve(m_species.size());
+            for (const auto& [name, entry] : m_species)
+                items.push_back({entry.species.get(), &entry.note});
+            started = CanteraYamlWriter::Write(out, items, log, &refused);
             break;
+        }
         default:
             return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
     }
@@ -369,7 +377,7 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
         if (log)
             *log << refused << (refused == 1 ? " specie was" : " species were")
                  << (format == FORMAT_CANTERA_YAML
-                         ? " not written: Cantera YAML has no thermo model for them.\n"
+                         ? " not written to Cantera YAML (each named above).\n"
                          : " not written: the text layout cannot hold them.\n");
         return CGenericFactory::ReportError(DB_SPECIE_NOT_SAVED, log);
     }

@@ -24,4 +24,7 @@ struct SpeciesEntry {
     /// Line of the source text where the species' entry begins, from 1; 0 when not read from
     /// text.
     int line = 0;
+    /// The whole note a Cantera YAML file gave the species, when the record's comment holds only
+    /// part of it (a long or multi-line note); written back to YAML in place of the record's.
+    std::string note;
 };

@@ -1,19 +1,18 @@
 #include "engine/yaml/CanteraYamlReader.h"
 
-#include <yaml-cpp/yaml.h>
-
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <mutex>
+#include <new>
 
+#include "engine/DatabaseCodes.h"
 #include "engine/EngineCodes.h"
 #include "engine/Latin1Text.h"
-#include "engine/yaml/YamlText.h"
-#include "species/ChemkinBlockReader.h"
-#include "species/ChemkinSpecie.h"
-#include "species/ElementTable.h"
-#include "species/NASASpecie3.h"
-#include "species/NasaBlockReader.h"
+#include "engine/yaml/CanteraPhases.h"
+#include "engine/yaml/CanteraSpeciesEntry.h"
+#include "engine/yaml/YamlEventStream.h"
+#include "engine/yaml/YamlSections.h"
+#include "species/GenericFactory.h"
+#include "species/Specie.h"
 
 namespace {
 
@@ -27,196 +26,143 @@ void RegisterCodes() {
     });
 }
 
-// More entries than the element table has are no formula.
-constexpr std::size_t kMaxElements = 128;
+// One reading of a file: its phases, then its species lists. The log is held back until the
+// reading is known to stand, since a reading of the file's parts may be dropped for one of the
+// whole file.
+class Reading {
+public:
+    enum Part { PHASES, SPECIES, BOTH };
 
-// Why an entry cannot be read; empty while it can.
-struct Entry {
-    std::string name;
-    std::string problem;
+    Reading(std::vector<CanteraYamlReader::Item>& out, bool logged)
+        : m_out(out), m_logged(logged) {}
 
-    bool Fail(std::string why) {
-        if (problem.empty()) problem = std::move(why);
-        return false;
+    void Reset() {
+        ResetSpecies();
+        m_phases = CanteraPhases();
+        m_phasesLate = false;
     }
+
+    void ResetSpecies() {
+        m_out.clear();
+        m_log.clear();
+        m_skipped = 0;
+        m_sawList = false;
+    }
+
+    // The top level of @p events: the phases, the species lists, or both in one pass. False on
+    // a parse error.
+    bool ReadTop(YamlEventStream& events, Part part) {
+        if (!events.Next()) return !events.Failed();
+        if (events.GetKind() != YamlEventStream::MAPPING_START) {
+            if (!events.SkipNode()) return false;
+        } else {
+            bool before = false;
+            for (;;) {
+                if (!events.Next()) return false;
+                if (events.GetKind() == YamlEventStream::MAPPING_END) break;
+                std::string key;
+                if (events.GetKind() == YamlEventStream::SCALAR) key = events.Scalar();
+                if (!events.SkipNode() || !events.Next()) return false;
+                bool read = true;
+                if (part != SPECIES && key == "phases") {
+                    read = m_phases.Read(events);
+                    m_phasesLate = m_phasesLate || before;
+                } else if (part != PHASES && IsSpeciesSection(key)) {
+                    read = ReadList(key, events);
+                } else {
+                    read = events.SkipNode();
+                }
+                if (!read) return false;
+                before = before || !IsHeaderKey(key);
+            }
+        }
+        events.Next();
+        return !events.Failed();
+    }
+
+    // True when a pass over both met the phases after an entry that may have been a species
+    // list they name: the species must be read again.
+    bool PhasesLate() const { return m_phasesLate; }
+
+    // The phases first, wherever they stand, then the species lists in file order.
+    bool ReadSections(const std::vector<YamlSections::Section>& sections) {
+        for (const auto& section : sections) {
+            if (section.key != "phases") continue;
+            YamlEventStream events(section.text);
+            if (!ReadTop(events, PHASES)) return false;
+        }
+        for (const auto& section : sections) {
+            if (!IsSpeciesSection(section.key)) continue;
+            YamlEventStream events(section.text);
+            if (!ReadTop(events, SPECIES)) return false;
+        }
+        return true;
+    }
+
+    bool SawList() const { return m_sawList; }
+    int Skipped() const { return m_skipped; }
+    const std::string& Log() const { return m_log; }
+
+private:
+    // The keys Cantera's converters write before the phases, which hold no species.
+    static bool IsHeaderKey(std::string_view key) {
+        static constexpr std::string_view kKeys[] = {"description",     "generator", "input-files",
+                                                     "cantera-version", "date",      "git-commit",
+                                                     "units",           "phases"};
+        return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
+    }
+
+    bool IsSpeciesSection(std::string_view key) const {
+        const auto& sections = m_phases.Sections();
+        return std::find(sections.begin(), sections.end(), key) != sections.end();
+    }
+
+    bool ReadList(const std::string& section, YamlEventStream& events) {
+        if (events.GetKind() != YamlEventStream::SEQUENCE_START) return events.SkipNode();
+        m_sawList = true;
+        for (int index = 1;; ++index) {
+            if (!events.Next()) return false;
+            if (events.GetKind() == YamlEventStream::SEQUENCE_END) return true;
+            if (!m_entry.Read(events)) return false;
+            int phase = -1;
+            if (!m_entry.PhaseWord().empty())
+                phase = CanteraPhases::PhaseOfKeyWord(m_entry.PhaseWord());
+            if (phase < 0) phase = m_phases.PhaseOf(section, m_entry.FileName());
+            std::unique_ptr<CSpecie> specie = m_entry.Build(phase);
+            if (specie) {
+                if (m_logged)
+                    m_log.append("\tSpecie name: \"").append(specie->GetName()).append("\"\n");
+                m_out.push_back({std::move(specie), m_entry.WholeNote()});
+                continue;
+            }
+            ++m_skipped;
+            if (!m_logged) continue;
+            if (m_entry.FileName().empty())
+                m_log.append("Entry ")
+                    .append(std::to_string(index))
+                    .append(section == CanteraPhases::kSpeciesSection
+                                ? " of the species list"
+                                : " of the list \"" + Latin1Text::FromUtf8(section) + '"');
+            else
+                m_log.append("Species \"").append(Latin1Text::FromUtf8(m_entry.FileName())) += '"';
+            m_log.append(" skipped: ").append(m_entry.Problem()).append(".\n");
+        }
+    }
+
+    std::vector<CanteraYamlReader::Item>& m_out;
+    CanteraPhases m_phases;
+    CanteraSpeciesEntry m_entry;
+    bool m_logged;
+    bool m_phasesLate = false;
+    std::string m_log;
+    int m_skipped = 0;
+    bool m_sawList = false;
 };
 
-bool ReadNumber(const YAML::Node& node, double& value) {
-    return node.IsScalar() && YamlText::ParseNumber(node.Scalar(), value);
-}
-
-bool ReadNumbers(const YAML::Node& node, std::size_t count, double* values, Entry& entry,
-                 const char* what) {
-    if (!node.IsSequence() || node.size() != count)
-        return entry.Fail(std::string(what) + " must be a list of " + std::to_string(count) +
-                          " numbers");
-    for (std::size_t i = 0; i < count; ++i)
-        if (!ReadNumber(node[i], values[i]))
-            return entry.Fail(std::string(what) + " holds something that is not a number");
-    return true;
-}
-
-bool ReadComposition(const YAML::Node& node, Composition& composition, int& charge, Entry& entry) {
-    if (!node.IsMap() || node.size() == 0) return entry.Fail("no composition");
-    if (node.size() > kMaxElements) return entry.Fail("too many elements in the composition");
-    for (const auto& item : node) {
-        const std::string symbol = item.first.IsScalar() ? item.first.Scalar() : std::string();
-        const Element* element = FindElement(symbol);
-        if (!element) return entry.Fail("unknown element \"" + symbol + "\" in the composition");
-        double count = 0;
-        if (!ReadNumber(item.second, count) || count != std::floor(count) ||
-            std::fabs(count) > std::numeric_limits<int>::max())
-            return entry.Fail("the count of " + symbol + " is not a whole number");
-        if (count == 0) continue;
-        // As in the text layouts, an element named twice keeps its first count.
-        if (composition.emplace(element, static_cast<int>(count)).second && element->symbol == "E")
-            charge = static_cast<int>(count);
-    }
-    if (composition.empty()) return entry.Fail("no composition");
-    return true;
-}
-
-// The note's first line, cut to the room the record's text layout has after the name.
-std::string NoteText(const YAML::Node& thermo, const YAML::Node& species, std::size_t room) {
-    // Nodes are handles: assigning one to another would write into the file's tree.
-    const YAML::Node inThermo = thermo["note"];
-    const YAML::Node note = inThermo && inThermo.IsScalar() ? inThermo : species["note"];
-    if (!note || !note.IsScalar()) return std::string();
-    std::string text = Latin1Text::FromUtf8(note.Scalar());
-    text = text.substr(0, text.find_first_of("\r\n"));
-    return text.substr(0, room);
-}
-
-std::size_t Room(std::size_t lineRoom, const std::string& name) {
-    return name.size() < lineRoom ? lineRoom - name.size() : 0;
-}
-
-CSpecie* ReadNasa7(const YAML::Node& thermo, const YAML::Node& species, Entry& entry,
-                   ParsedChemkinBlock& fields) {
-    const YAML::Node data = thermo["data"];
-    if (!data || !data.IsSequence() || data.size() < 1 || data.size() > 2) {
-        entry.Fail("NASA7 data must hold one or two coefficient lists");
-        return nullptr;
-    }
-    const std::size_t intervals = data.size();
-    double bounds[3];
-    if (!ReadNumbers(thermo["temperature-ranges"], intervals + 1, bounds, entry,
-                     "temperature-ranges") ||
-        !ReadNumbers(data[0], 7, fields.lower, entry, "NASA7 data") ||
-        (intervals == 2 && !ReadNumbers(data[1], 7, fields.upper, entry, "NASA7 data")))
-        return nullptr;
-    fields.tlow = bounds[0];
-    fields.thigh = bounds[intervals];
-    // With one range the common temperature stands at Thigh, as the text writer puts it.
-    fields.tcommon = bounds[1];
-    // A name and a comment of up to six characters fit the columns before the element fields;
-    // a longer comment shares 23 columns with the name.
-    fields.comment = NoteText(thermo, species, std::max<std::size_t>(6, Room(23, fields.name)));
-    if (intervals == 2) return CChemkinSpecie::FromFields(fields);
-    return CChemkinSpecieLite::FromFields(fields);
-}
-
-CSpecie* ReadNasa9(const YAML::Node& thermo, const YAML::Node& species, Entry& entry,
-                   ParsedNasaBlock& fields) {
-    const YAML::Node data = thermo["data"];
-    if (!data || !data.IsSequence() || data.size() < 1) {
-        entry.Fail("NASA9 data must hold coefficient lists");
-        return nullptr;
-    }
-    const std::size_t intervals = data.size();
-    if (intervals > static_cast<std::size_t>(kMaxNasaIntervals)) {
-        entry.Fail("NASA9 thermo with " + std::to_string(intervals) +
-                   " temperature ranges; records hold at most " +
-                   std::to_string(kMaxNasaIntervals));
-        return nullptr;
-    }
-    double bounds[kMaxNasaIntervals + 1];
-    if (!ReadNumbers(thermo["temperature-ranges"], intervals + 1, bounds, entry,
-                     "temperature-ranges"))
-        return nullptr;
-    fields.tmin = bounds[0];
-    for (std::size_t k = 0; k < intervals; ++k) {
-        double nine[9];
-        if (!ReadNumbers(data[k], 9, nine, entry, "NASA9 data")) return nullptr;
-        NasaIntervalFields& interval = fields.intervals[k];
-        interval.tmax = bounds[k + 1];
-        // The eighth number of a set has no place in the nine coefficients; it stays 0.
-        for (int i = 0; i < 7; ++i) interval.set[i] = nine[i];
-        interval.set[8] = nine[7];
-        interval.set[9] = nine[8];
-    }
-    // "comment [code]" is how converters write the comment and the identification code.
-    std::string note = NoteText(thermo, species, std::string::npos);
-    const std::size_t open = note.rfind(" [");
-    if (!note.empty() && note.back() == ']' && open != std::string::npos) {
-        fields.identification = note.substr(open + 2, note.size() - open - 3).substr(0, 6);
-        note.erase(open);
-    }
-    fields.comment = note.substr(0, Room(79, fields.name));
-    if (intervals == 1) return CNASASpecie1::FromFields(fields);
-    if (intervals == 2) return CNASASpecie2::FromFields(fields);
-    return CNASASpecie3::FromFields(fields);
-}
-
-// One entry of the species list; null with the reason in entry.problem when it is skipped.
-CSpecie* ReadSpecies(const YAML::Node& node, Entry& entry) {
-    if (!node.IsMap()) {
-        entry.Fail("the entry is not a mapping");
-        return nullptr;
-    }
-    const YAML::Node name = node["name"];
-    if (!name || !name.IsScalar() || name.Scalar().empty()) {
-        entry.Fail("the entry has no name");
-        return nullptr;
-    }
-    entry.name = Latin1Text::FromUtf8(name.Scalar());
-    const YAML::Node thermo = node["thermo"];
-    if (!thermo || !thermo.IsMap()) {
-        entry.Fail("no thermo");
-        return nullptr;
-    }
-    const YAML::Node modelNode = thermo["model"];
-    const std::string model =
-        modelNode && modelNode.IsScalar() ? modelNode.Scalar() : std::string("(none)");
-    if (model != "NASA7" && model != "NASA9") {
-        entry.Fail("thermo model \"" + Latin1Text::FromUtf8(model) + "\" is not read");
-        return nullptr;
-    }
-    Composition composition;
-    int charge = 0;
-    if (!ReadComposition(node["composition"], composition, charge, entry)) return nullptr;
-    if (model == "NASA7") {
-        ParsedChemkinBlock fields;
-        fields.name = entry.name;
-        fields.phase = PHASE_GAS;
-        fields.charge = charge;
-        fields.composition = std::move(composition);
-        return ReadNasa7(thermo, node, entry, fields);
-    }
-    ParsedNasaBlock fields;
-    fields.name = entry.name;
-    fields.phase = PHASE_GAS;
-    fields.charge = charge;
-    fields.composition = std::move(composition);
-    return ReadNasa9(thermo, node, entry, fields);
-}
-
-std::string Position(const YAML::Mark& mark) {
-    if (mark.is_null()) return std::string();
-    return "line " + std::to_string(mark.line + 1) + ", column " + std::to_string(mark.column + 1) +
-           ": ";
-}
-
-}  // namespace
-
-bool CanteraYamlReader::Recognises(std::string_view data) {
-    static constexpr std::string_view kKey = "species:";
-    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (data.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        data.remove_prefix(kByteOrderMark.size());
+bool StartsLineWithKey(std::string_view data, std::string_view key) {
     for (std::size_t line = 0; line < data.size();) {
-        if (data.compare(line, kKey.size(), kKey) == 0) {
-            const std::size_t after = line + kKey.size();
+        if (data.compare(line, key.size(), key) == 0) {
+            const std::size_t after = line + key.size();
             if (after == data.size() || data[after] == ' ' || data[after] == '\t' ||
                 data[after] == '\r' || data[after] == '\n' || data[after] == '#')
                 return true;
@@ -228,52 +174,52 @@ bool CanteraYamlReader::Recognises(std::string_view data) {
     return false;
 }
 
-int CanteraYamlReader::Read(std::string_view data, std::vector<std::unique_ptr<CSpecie>>& species,
-                            std::ostream* log, std::string* detail) {
+}  // namespace
+
+bool CanteraYamlReader::Recognises(std::string_view data) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (data.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        data.remove_prefix(kByteOrderMark.size());
+    return StartsLineWithKey(data, "species:") || StartsLineWithKey(data, "phases:");
+}
+
+int CanteraYamlReader::Read(std::string_view data, std::vector<Item>& species, std::ostream* log,
+                            std::string* detail) {
     RegisterCodes();
     species.clear();
-    YAML::Node root;
     try {
-        root = YAML::Load(std::string(data));
-    } catch (const YAML::Exception& error) {
-        const std::string text = Position(error.mark) + error.msg;
-        if (detail) *detail = text;
-        if (log) *log << CGenericFactory::GetErrorText(kParseError) << ": " << text << '\n';
-        return kParseError;
-    } catch (const std::exception& error) {
-        if (detail) *detail = error.what();
-        if (log) *log << CGenericFactory::GetErrorText(kParseError) << ": " << error.what() << '\n';
-        return kParseError;
-    }
-    const YAML::Node list = root.IsMap() ? root["species"] : YAML::Node();
-    if (!list || !list.IsSequence()) {
-        if (detail) *detail = "the top level is not a mapping with a species list";
-        return CGenericFactory::ReportError(kNoSpeciesList, log);
-    }
-    int skipped = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Entry entry;
-        std::unique_ptr<CSpecie> specie;
-        try {
-            specie.reset(ReadSpecies(list[i], entry));
-        } catch (const std::exception& error) {
-            entry.Fail(error.what());
+        Reading reading(species, log != nullptr);
+        // Parsed part by part when the layout allows: the parts not needed are never parsed.
+        std::vector<YamlSections::Section> sections;
+        bool done = YamlSections::Split(data, sections) && reading.ReadSections(sections);
+        std::string error;
+        if (!done) {
+            reading.Reset();
+            YamlEventStream events(data);
+            if (!reading.ReadTop(events, Reading::BOTH)) error = events.Error();
         }
-        if (specie) {
-            if (log) *log << "\tSpecie name: \"" << specie->GetName() << "\"\n";
-            species.push_back(std::move(specie));
-            continue;
+        if (error.empty() && !done && reading.PhasesLate()) {
+            reading.ResetSpecies();
+            YamlEventStream events(data);
+            if (!reading.ReadTop(events, Reading::SPECIES)) error = events.Error();
         }
-        ++skipped;
-        if (log) {
-            if (entry.name.empty())
-                *log << "Entry " << i + 1 << " of the species list";
-            else
-                *log << "Species \"" << entry.name << '"';
-            *log << " skipped: " << entry.problem << ".\n";
+        if (!error.empty()) {
+            species.clear();
+            if (detail) *detail = error;
+            if (log) *log << CGenericFactory::GetErrorText(kParseError) << ": " << error << '\n';
+            return kParseError;
         }
+        if (!reading.SawList()) {
+            species.clear();
+            if (detail) *detail = "the top level is not a mapping with a species list";
+            return CGenericFactory::ReportError(kNoSpeciesList, log);
+        }
+        if (log) *log << reading.Log();
+        if (reading.Skipped() == 0) return 0;
+        if (log) *log << reading.Skipped() << " species skipped.\n";
+        return ERR_WARNING;
+    } catch (const std::bad_alloc&) {
+        species.clear();
+        return CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
     }
-    if (skipped == 0) return 0;
-    if (log) *log << skipped << " species skipped.\n";
-    return ERR_WARNING;
 }

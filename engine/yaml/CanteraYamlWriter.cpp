@@ -1,24 +1,29 @@
 #include "engine/yaml/CanteraYamlWriter.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "engine/Latin1Text.h"
+#include "engine/yaml/CanteraPhases.h"
 #include "engine/yaml/YamlText.h"
 #include "species/ChemkinSpecie.h"
 #include "species/NASASpecie3.h"
 #include "species/Specie.h"
+#include "species/SpeciePhase.h"
 
-// The layout is the fixed one of Cantera's species lists; what a scalar needs to stand in it
-// (quotes, escapes, UTF-8) is yaml-cpp's business. Its emitter is not used for the whole document:
-// it checks every plain scalar at a cost of microseconds, several seconds for a file of 20,000
-// species with seventeen numbers each.
+// The layout is the fixed one of Cantera's files, written as text: an emitter that checks every
+// plain scalar costs microseconds apiece, seconds for a file of 20,000 species with seventeen
+// numbers each.
 
 namespace {
+
+// Lines of the gas phase's species list stop short of this column.
+constexpr std::size_t kListWidth = 96;
 
 bool IsYamlWord(const std::string& text) {
     static const char* const kWords[] = {"true", "false", "null", "yes", "no",
@@ -33,19 +38,17 @@ bool IsYamlWord(const std::string& text) {
 
 // Names, symbols and notes of letters, digits, inner blanks and the signs species names are made
 // of stand as they are; anything else (quotes, colons, a leading digit or sign, YAML's words) is
-// quoted. Symbols stand in a flow mapping, where a comma would end them: they are letters only.
-std::string Scalar(const std::string& latin1) {
+// quoted. In a flow list a comma would end the text: there it is quoted too.
+std::string Scalar(const std::string& latin1, bool inFlow = false) {
     bool plain = !latin1.empty() &&
                  (std::isalpha(static_cast<unsigned char>(latin1[0])) || latin1[0] == '(') &&
                  latin1.back() != ' ' && !IsYamlWord(latin1);
+    const char* signs = inFlow ? "()+-_.*/ " : "()+-_.*/ ,";
     // strchr finds the terminating zero too: a zero byte is no plain character.
     for (char c : latin1)
         plain = plain && (std::isalnum(static_cast<unsigned char>(c)) ||
-                          (c != '\0' && std::strchr("()+-_.*/ ,", c) != nullptr));
-    if (plain) return latin1;
-    YAML::Emitter quoted;
-    quoted << YAML::DoubleQuoted << Latin1Text::ToUtf8(latin1);
-    return quoted.c_str();
+                          (c != '\0' && std::strchr(signs, c) != nullptr));
+    return plain ? latin1 : YamlText::DoubleQuoted(Latin1Text::ToUtf8(latin1));
 }
 
 void WriteNumbers(std::string& out, const double* values, int count) {
@@ -90,18 +93,6 @@ void WriteChemkinThermo(std::string& out, const CChemkinSpecieLite& specie) {
         out += "    - ";
         WriteNumbers(out, two->GetUpperCoefficients(), ChemkinPolynomial::kCoefficients);
     }
-    WriteNote(out, specie.GetComment());
-}
-
-// The note as Cantera's converter writes it for these records: the comment, then the
-// identification code in brackets.
-std::string NasaNote(const CNASASpecie1& specie) {
-    // The blanks that align the comment in its column say nothing.
-    std::string comment = specie.GetLineComment();
-    comment.erase(0, comment.find_first_not_of(' '));
-    const std::string& code = specie.GetIdentification();
-    if (code.empty()) return comment;
-    return comment.empty() ? code : comment + " [" + code + "]";
 }
 
 void WriteNasaThermo(std::string& out, const CNASASpecie1& specie) {
@@ -119,41 +110,117 @@ void WriteNasaThermo(std::string& out, const CNASASpecie1& specie) {
     WriteNasaSet(out, specie.GetCoefficients());
     if (two) WriteNasaSet(out, two->GetSecondCoefficients());
     if (three) WriteNasaSet(out, three->GetThirdCoefficients());
-    WriteNote(out, NasaNote(specie));
+}
+
+bool HasThermoModel(const CSpecie& specie) {
+    return dynamic_cast<const CChemkinSpecieLite*>(&specie) ||
+           dynamic_cast<const CNASASpecie1*>(&specie);
+}
+
+// One ideal-gas phase of the gas species, so that Cantera's Solution opens the file; none when
+// there is no gas, since a phase of no species is of no use.
+void WritePhases(std::ostream& out, const std::vector<const CanteraYamlWriter::Item*>& written) {
+    std::set<const Element*, ElementLess> elements;
+    std::vector<const CSpecie*> gas;
+    for (const CanteraYamlWriter::Item* item : written) {
+        if (CanteraPhases::PhaseKeyWord(item->species->GetPhase())) continue;
+        gas.push_back(item->species);
+        for (const auto& [element, count] : *item->species->GetComposition())
+            elements.insert(element);
+    }
+    if (gas.empty()) return;
+    std::string text = "phases:\n- name: gas\n  thermo: ideal-gas\n  elements: [";
+    bool first = true;
+    for (const Element* element : elements) {
+        if (!first) text += ", ";
+        first = false;
+        text += Scalar(element->symbol, true);
+    }
+    text += "]\n  species: [";
+    std::size_t column = text.size() - text.rfind('\n') - 1;
+    for (std::size_t i = 0; i < gas.size(); ++i) {
+        const std::string name = Scalar(gas[i]->GetName(), true);
+        if (i > 0) {
+            text += ',';
+            if (column + name.size() + 3 > kListWidth) {
+                text += "\n   ";
+                column = 3;
+            }
+            text += ' ';
+            ++column;
+        }
+        text += name;
+        column += name.size() + 1;
+    }
+    text += "]\n";
+    out << text;
 }
 
 }  // namespace
 
+std::string CanteraYamlWriter::NoteOf(const CSpecie& specie) {
+    const auto* nasa = dynamic_cast<const CNASASpecie1*>(&specie);
+    if (!nasa) return specie.GetComment();
+    // The blanks that align the comment in its column say nothing.
+    std::string comment = nasa->GetLineComment();
+    comment.erase(0, comment.find_first_not_of(' '));
+    const std::string& code = nasa->GetIdentification();
+    if (code.empty()) return comment;
+    return comment.empty() ? code : comment + " [" + code + "]";
+}
+
 bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<const CSpecie*>& species,
                               std::ostream* log, int* refused) {
+    std::vector<Item> items;
+    items.reserve(species.size());
+    for (const CSpecie* specie : species) items.push_back({specie, nullptr});
+    return Write(out, items, log, refused);
+}
+
+bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<Item>& species,
+                              std::ostream* log, int* refused) {
     int notWritten = 0;
-    // An empty list stays a list, so that the file still reads as a species file.
-    out << (species.empty() ? "species: []\n" : "species:\n");
-    std::string entry;
-    for (const CSpecie* specie : species) {
-        const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(specie);
-        const auto* nasa = dynamic_cast<const CNASASpecie1*>(specie);
-        if (!chemkin && !nasa) {
-            ++notWritten;
-            if (log)
-                *log << "Specie \"" << specie->GetName()
-                     << "\" not written: its layout has no Cantera thermo model.\n";
+    std::vector<const Item*> written;
+    written.reserve(species.size());
+    std::unordered_set<std::string> names;
+    for (const Item& item : species) {
+        const std::string& name = item.species->GetName();
+        const char* why = !HasThermoModel(*item.species) ? "its layout has no Cantera thermo model"
+                          : !names.insert(name).second
+                              ? "a species of that name is written before it"
+                              : nullptr;
+        if (!why) {
+            written.push_back(&item);
             continue;
         }
-        entry = "- name: " + Scalar(specie->GetName()) + "\n  composition: {";
+        ++notWritten;
+        if (log) *log << "Specie \"" << name << "\" not written: " << why << ".\n";
+    }
+    if (refused) *refused = notWritten;
+
+    WritePhases(out, written);
+    // An empty list stays a list, so that the file still reads as a species file.
+    out << (written.empty() ? "species: []\n" : "species:\n");
+    std::string entry;
+    for (const Item* item : written) {
+        const CSpecie& specie = *item->species;
+        entry = "- name: " + Scalar(specie.GetName()) + "\n  composition: {";
         bool first = true;
-        for (const auto& [element, count] : *specie->GetComposition()) {
+        for (const auto& [element, count] : *specie.GetComposition()) {
             if (!first) entry += ", ";
             first = false;
             entry += Scalar(element->symbol) + ": " + std::to_string(count);
         }
-        entry += "}\n  thermo:\n";
-        if (chemkin)
+        entry += "}\n";
+        if (const char* word = CanteraPhases::PhaseKeyWord(specie.GetPhase()))
+            entry.append("  ").append(CanteraPhases::kPhaseKey).append(": ").append(word) += '\n';
+        entry += "  thermo:\n";
+        if (const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(&specie))
             WriteChemkinThermo(entry, *chemkin);
         else
-            WriteNasaThermo(entry, *nasa);
+            WriteNasaThermo(entry, dynamic_cast<const CNASASpecie1&>(specie));
+        WriteNote(entry, item->note && !item->note->empty() ? *item->note : NoteOf(specie));
         out << entry;
     }
-    if (refused) *refused = notWritten;
     return !out.fail();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,6 +27,51 @@ inline std::string FormatNumber(double value) {
     if (text.find('.') == std::string::npos)
         text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
     return text;
+}
+
+/// @brief @p utf8 as a double-quoted YAML scalar: quotes and backslashes escaped, line ends and
+/// tabs as \n, \r and \t, other control characters (C1 and the no-break space too, which some
+/// readers take for blanks) as \xHH; the other characters as they are.
+inline std::string DoubleQuoted(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        unsigned code = byte;
+        // U+0080..U+00A0 come as C2 80..C2 A0.
+        const bool c1 = byte == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0xA0;
+        if (c1) code = static_cast<unsigned char>(utf8[++i]);
+        switch (code) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (code < 0x20 || code == 0x7F || c1) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\x%02X", code);
+                    out += escape;
+                } else {
+                    out += static_cast<char>(byte);
+                }
+        }
+    }
+    out += '"';
+    return out;
 }
 
 /// @brief Reads a YAML number (integer or float, YAML's special values included); false when

@@ -507,7 +507,7 @@ TEST_F(Document, YamlSaveTellsTheSpeciesItRefused) {
     ASSERT_EQ(m_prompter.messages.size(), 1u);
     EXPECT_EQ(m_prompter.messages.back(),
               "Save database: Specie \"PLUG\" not written: its layout has no Cantera thermo "
-              "model.\n1 specie was not written: Cantera YAML has no thermo model for them.\n"
+              "model.\n1 specie was not written to Cantera YAML (each named above).\n"
               "CSpeciesDBEx: Save of a specie failed\nThe other species were saved in " +
                   yaml.path + ".");
     CSpeciesDBEx back;

@@ -139,11 +139,51 @@ TEST_F(CliFiles, YamlConvertNamesWhatItRefusedAndFails) {
     EXPECT_EQ(convert.status, 1);
     EXPECT_EQ(convert.err,
               "Specie \"CH4   RRHO\" not written: its layout has no Cantera thermo model.\n"
-              "1 specie was not written: Cantera YAML has no thermo model for them.\n"
+              "1 specie was not written to Cantera YAML (each named above).\n"
               "morvane-cli: " +
                   yaml + ": CSpeciesDBEx: Save of a specie failed\n");
     const CliRun list = Cli("list " + yaml);
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_NE(list.out.find("AR"), std::string::npos) << list.out;
     EXPECT_EQ(list.out.find("CH4"), std::string::npos) << list.out;
+}
+
+// Condensed and surface species of a YAML file are no gases: the classical limit of a gas's Cp
+// does not apply to them, and the phase filter finds them.
+TEST_F(CliFiles, YamlSpeciesTakeTheirPhasesInCheckAndFilter) {
+    // Cp/R 12 for one atom is far above a gas's limit of 3.5.
+    const std::string yaml =
+        Write("condensed.yaml",
+              "phases:\n"
+              "- {name: gas, thermo: ideal-gas, species: [AR]}\n"
+              "- {name: metal, thermo: fixed-stoichiometry, species: [CU]}\n"
+              "species:\n"
+              "- {name: AR, composition: {Ar: 1}, thermo: {model: NASA7,\n"
+              "   temperature-ranges: [300, 5000], data: [[12, 0, 0, 0, 0, -3000, -60]]}}\n"
+              "- {name: AL(L), composition: {Al: 1}, thermo: {model: NASA7,\n"
+              "   temperature-ranges: [933, 6000], data: [[12, 0, 0, 0, 0, -3000, -60]]}}\n"
+              "- {name: AL(cr), composition: {Al: 1}, thermo: {model: NASA7,\n"
+              "   temperature-ranges: [300, 933], data: [[12, 0, 0, 0, 0, -3000, -60]]}}\n"
+              "- {name: CU, composition: {Cu: 1}, thermo: {model: NASA7,\n"
+              "   temperature-ranges: [300, 1358], data: [[12, 0, 0, 0, 0, -3000, -60]]}}\n");
+    const CliRun check = Cli("check --tsv " + yaml);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_NE(check.out.find("AR\t"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("AL("), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("CU"), std::string::npos) << check.out;
+    const std::pair<const char*, const char*> filters[] = {
+        {"gas", "AR\n"},
+        {"liquid", "AL(L)\n"},
+        {"solid", "AL(cr)\n"},
+        {"condensed", "AL(cr)\nAL(L)\n"},
+    };
+    for (const auto& [phase, names] : filters) {
+        const CliRun filter = Cli(std::string("filter --phase ") + phase + " " + yaml);
+        EXPECT_EQ(filter.status, 0) << filter.err;
+        EXPECT_EQ(filter.out, names) << phase;
+    }
+    EXPECT_NE(Cli("list --tsv " + yaml)
+                  .out.find("CU\tSpecie (Chemkin-II with one temperature "
+                            "interval)\tCondensed"),
+              std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "engine/DatabaseCodes.h"
@@ -28,6 +29,38 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The coefficient sets and inner bounds of two records of one class, bit for bit.
+bool SameCoefficients(const CSpecie& a, const CSpecie& b) {
+    const auto same = [](const double* x, const double* y, int n) {
+        return std::memcmp(x, y, sizeof(double) * static_cast<std::size_t>(n)) == 0;
+    };
+    if (const auto* k = dynamic_cast<const CChemkinSpecie*>(&a)) {
+        const auto& l = dynamic_cast<const CChemkinSpecie&>(b);
+        return same(k->GetCoefficients(), l.GetCoefficients(), 7) &&
+               same(k->GetUpperCoefficients(), l.GetUpperCoefficients(), 7) &&
+               SameBits(k->GetCommonTemperature(), l.GetCommonTemperature());
+    }
+    if (const auto* k = dynamic_cast<const CChemkinSpecieLite*>(&a))
+        return same(k->GetCoefficients(),
+                    dynamic_cast<const CChemkinSpecieLite&>(b).GetCoefficients(), 7);
+    const auto& n = dynamic_cast<const CNASASpecie1&>(a);
+    const auto& m = dynamic_cast<const CNASASpecie1&>(b);
+    bool equal = same(n.GetCoefficients(), m.GetCoefficients(), NasaPolynomial::kSetSize) &&
+                 SameBits(n.GetFirstUpperBound(), m.GetFirstUpperBound());
+    if (const auto* n2 = dynamic_cast<const CNASASpecie2*>(&n)) {
+        const auto& m2 = dynamic_cast<const CNASASpecie2&>(m);
+        equal = equal &&
+                same(n2->GetSecondCoefficients(), m2.GetSecondCoefficients(),
+                     NasaPolynomial::kSetSize) &&
+                SameBits(n2->GetSecondUpperBound(), m2.GetSecondUpperBound());
+    }
+    if (const auto* n3 = dynamic_cast<const CNASASpecie3*>(&n))
+        equal = equal && same(n3->GetThirdCoefficients(),
+                              dynamic_cast<const CNASASpecie3&>(m).GetThirdCoefficients(),
+                              NasaPolynomial::kSetSize);
+    return equal;
+}
+
 // Every species of @p read matches the one of @p original at the same ordinal: name, class,
 // composition, charge, range, and Cp/R, H/RT, S/R to the last bit at every @p step kelvin and at
 // each bound.
@@ -40,6 +73,8 @@ void ExpectSameSpecies(const CSpeciesDBEx& original, const CSpeciesDBEx& read, d
         EXPECT_EQ(typeid(b), typeid(a)) << a.GetName();
         EXPECT_EQ(*b.GetComposition(), *a.GetComposition()) << a.GetName();
         EXPECT_EQ(b.GetCharge(), a.GetCharge()) << a.GetName();
+        EXPECT_EQ(b.GetPhase(), a.GetPhase()) << a.GetName();
+        EXPECT_TRUE(SameCoefficients(a, b)) << a.GetName();
         double amin, amax, bmin, bmax;
         a.GetTemperatureRange(amin, amax);
         b.GetTemperatureRange(bmin, bmax);
@@ -53,13 +88,26 @@ void ExpectSameSpecies(const CSpeciesDBEx& original, const CSpeciesDBEx& read, d
     }
 }
 
+// A name given to several records (NASA's condensed species over adjacent ranges) is written
+// once, for its first record: the file holds each name's first record, and the save says so.
 void RoundTrip(const CSpeciesDBEx& original, double step) {
-    const std::string yaml = WriteYaml(original);
+    // Names are compared as written: "CO" and "Co" are two species.
+    CSpeciesDBEx firsts;
+    std::set<std::string> names;
+    for (int i = 0; i < original.GetCount(); ++i)
+        if (names.insert(original.GetEntry(i).species->GetName()).second)
+            firsts.AddCopy(original.GetEntry(i));
+    const bool duplicates = firsts.GetCount() != original.GetCount();
+    std::ostringstream out;
+    EXPECT_EQ(original.SaveToStream(out, FORMAT_CANTERA_YAML, nullptr),
+              duplicates ? DB_SPECIE_NOT_SAVED : 0);
+    const std::string yaml = out.str();
+    EXPECT_TRUE(WriteYaml(firsts) == yaml);
     ASSERT_TRUE(CanteraYamlReader::Recognises(yaml));
     CSpeciesDBEx read;
     std::string detail;
     ASSERT_EQ(read.LoadFromYamlText(yaml, "round.yaml", nullptr, &detail), 0) << detail;
-    ExpectSameSpecies(original, read, step);
+    ExpectSameSpecies(firsts, read, step);
     // Written again, the file is the same: nothing was lost on the way back.
     EXPECT_EQ(WriteYaml(read), yaml);
 }
@@ -76,6 +124,11 @@ TEST(CanteraYaml, WritesNasa7WithRangesDataAndNote) {
     CSpeciesDBEx db;
     ASSERT_EQ(LoadText(db, ChemkinBlockNamed("CH4") + kOneInterval), 0);
     EXPECT_EQ(WriteYaml(db),
+              "phases:\n"
+              "- name: gas\n"
+              "  thermo: ideal-gas\n"
+              "  elements: [Ar, C, H]\n"
+              "  species: [AR, CH4]\n"
               "species:\n"
               "- name: AR\n"
               "  composition: {Ar: 1}\n"
@@ -168,13 +221,15 @@ TEST(CanteraYaml, PublicDatabasesRoundTripToTheLastBit) {
     RoundTrip(nasa, 10.0);
 }
 
-TEST(CanteraYaml, RecognisesATopLevelSpeciesKeyOnly) {
+TEST(CanteraYaml, RecognisesATopLevelSpeciesOrPhasesKeyOnly) {
     const std::pair<const char*, bool> cases[] = {
         {"species:\n- name: H2\n", true},
         {"\xEF\xBB\xBFspecies: []\n", true},
         {"description: x\nphases: []\nspecies:\r\n- name: H2\r\n", true},
         {"species: # list\n", true},
-        {"phases:\n  species: [H2]\n", false},
+        // A file of phases is Cantera's too, and is told that it holds no species list.
+        {"phases:\n  species: [H2]\n", true},
+        {"  phases:\n", false},
         {"speciesList:\n", false},
         {"SPECIES\nH2 O2\nEND\n", false},
         {"", false},
@@ -303,7 +358,7 @@ TEST(CanteraYaml, RecordsWithoutACanteraModelAreRefusedAndCounted) {
         if (logged) {
             EXPECT_EQ(saveLog.str(),
                       "Specie \"PLUG\" not written: its layout has no Cantera thermo model.\n"
-                      "1 specie was not written: Cantera YAML has no thermo model for them.\n"
+                      "1 specie was not written to Cantera YAML (each named above).\n"
                       "CSpeciesDBEx: Save of a specie failed\n");
         }
     }

@@ -162,7 +162,7 @@ TEST_F(SaveAsOfInp, ProposesThermoTextAndTheTypedExtensionDecides) {
 
     // "x.yaml" typed while the names-only type is shown: YAML, not names.
     SaveAsName("x.yaml", kChemkin);
-    EXPECT_TRUE(Bytes(m_folder.filePath("x.yaml")).startsWith("species:"));
+    EXPECT_TRUE(Bytes(m_folder.filePath("x.yaml")).startsWith("phases:\n- name: gas\n"));
     EXPECT_FALSE(QFile::exists(m_folder.filePath("x.inp")));
     // And "x.bin" typed under the text type: a binary image.
     SaveAsName("x.bin", kText);
