@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/yaml/YamlEventStream.h"
+#include "species/PhaseSuffix.h"
 #include "species/SpeciePhase.h"
 
 namespace {
@@ -49,50 +50,12 @@ constexpr KeyWord kKeyWords[] = {{PHASE_LIQUID, "liquid"},
                                  {PHASE_CONDENSED, "condensed"},
                                  {PHASE_SURFACE, "surface"}};
 
-bool IsRoman(std::string_view token) {
-    return !token.empty() && token.size() <= 4 &&
-           token.find_first_not_of("IVX") == std::string_view::npos;
-}
-
-// One mark of a crystal form: a lower-case letter (a, b, c, d, s), NASA's words (cr, gr, an, qz,
-// crt, hqz, Lqz), a Roman numeral, "cr" with one; a trailing prime allowed.
-bool IsSolidToken(std::string_view token) {
-    while (!token.empty() && token.back() == '\'') token.remove_suffix(1);
-    if (token.size() == 1)
-        return token[0] >= 'a' && token[0] <= 'z' && token != "g" && token != "l";
-    static constexpr std::string_view kWords[] = {"cr",  "gr",  "an",  "qz",
-                                                  "crt", "hqz", "Lqz", "am"};
-    if (std::find(std::begin(kWords), std::end(kWords), token) != std::end(kWords)) return true;
-    if (token.substr(0, 2) == "cr") token.remove_prefix(2);
-    return IsRoman(token);
-}
-
 }  // namespace
 
 int CanteraPhases::PhaseOfModel(std::string_view model) {
     for (const ModelPhase& entry : kModels)
         if (entry.model == model) return entry.phase;
     return -1;
-}
-
-int CanteraPhases::PhaseOfName(std::string_view name) {
-    // The mark ends the name, or stands before a comma and a word ("C8H18(L),n-octa").
-    std::size_t close = name.size();
-    while (close > 0 && name[close - 1] != ')') --close;
-    if (close == 0 || (close < name.size() && name[close] != ',')) return -1;
-    name = name.substr(0, close);
-    const std::size_t open = name.rfind('(');
-    if (open == std::string_view::npos || open == 0) return -1;
-    const std::string_view mark = name.substr(open + 1, name.size() - open - 2);
-    if (mark == "L" || mark == "l" || mark == "liq") return PHASE_LIQUID;
-    // Forms joined by commas or hyphens: "b,c", "b-qz", "II-r".
-    for (std::size_t start = 0; start <= mark.size();) {
-        std::size_t end = mark.find_first_of(",-", start);
-        if (end == std::string_view::npos) end = mark.size();
-        if (!IsSolidToken(mark.substr(start, end - start))) return -1;
-        start = end + 1;
-    }
-    return PHASE_SOLID;
 }
 
 const char* CanteraPhases::PhaseKeyWord(int phase) {
@@ -222,8 +185,8 @@ void CanteraPhases::TakeAll(std::string_view section, int index) {
 int CanteraPhases::Resolve(int index, const std::string& name) const {
     const int model = m_models[static_cast<std::size_t>(index)];
     if (model != PHASE_CONDENSED) return model;
-    const int named = PhaseOfName(name);
-    return named >= 0 ? named : PHASE_CONDENSED;
+    const int named = PhaseFromName(name);
+    return named == PHASE_LIQUID || named == PHASE_SOLID ? named : PHASE_CONDENSED;
 }
 
 int CanteraPhases::PhaseOf(std::string_view section, const std::string& name) const {
@@ -237,6 +200,6 @@ int CanteraPhases::PhaseOf(std::string_view section, const std::string& name) co
         for (const auto& [taken, index] : m_all)
             if (taken == section) phase = Resolve(index, name);
     if (phase >= 0) return phase;
-    const int named = PhaseOfName(name);
+    const int named = PhaseFromName(name);
     return named >= 0 ? named : PHASE_GAS;
 }

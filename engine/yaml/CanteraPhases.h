@@ -15,7 +15,7 @@ class YamlEventStream;
 /// names it in a list before one that takes all species of a section. An ideal gas (and the
 /// other gas models) gives PHASE_GAS; a surface or an edge PHASE_SURFACE; a condensed model
 /// PHASE_LIQUID or PHASE_SOLID where the model is only one of them, else what the species' name
-/// says (PhaseOfName), else PHASE_CONDENSED. A species no phase names, or named by a phase of a
+/// says (PhaseFromName), else PHASE_CONDENSED. A species no phase names, or named by a phase of a
 /// model Cantera does not document, takes what its name says, else PHASE_GAS.
 class CanteraPhases {
 public:
@@ -36,11 +36,6 @@ public:
     /// @brief The phase code of a Cantera phase model ("ideal-gas", "fixed-stoichiometry"); -1
     /// for a model that does not say (an unknown one).
     static int PhaseOfModel(std::string_view model);
-    /// @brief PHASE_LIQUID or PHASE_SOLID when a name ends in a phase mark as NASA's tables write
-    /// them ("Al(cr)", "H2O(L)", "Al2O3(a)", "BaF2(b,c)", "SiO2(b-qz)", "S(II)", "K2S(2)"), or has
-    /// one before a comma ("C8H18(L),n-octa"); else -1.
-    /// Upper-case letters other than L and Roman numerals are no mark: "CH2(S)" is a gas.
-    static int PhaseOfName(std::string_view name);
     /// @brief The word the phase key holds for a phase code; null for a gas.
     static const char* PhaseKeyWord(int phase);
     /// @brief The phase code of a word of the phase key; -1 for another word.

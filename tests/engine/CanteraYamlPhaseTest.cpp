@@ -8,6 +8,7 @@
 #include "engine/yaml/CanteraPhases.h"
 #include "engine/yaml/CanteraYamlReader.h"
 #include "engine/yaml/YamlSections.h"
+#include "species/PhaseSuffix.h"
 #include "species/SpeciePhase.h"
 
 namespace {
@@ -96,14 +97,13 @@ TEST(CanteraYamlPhase, NamesMarkThePhaseAsNasaTablesWriteIt) {
         {"CH2(S)", -1},
         {"C3H5(A)", -1},
         {"H2O", -1},
-        {"HNO3(g)", -1},
+        {"HNO3(g)", PHASE_GAS},
         {"(L)", -1},
         {"X()", -1},
         {"C2H4(L", -1},
         {"N2(bc-x)", -1},
     };
-    for (const auto& [name, phase] : cases)
-        EXPECT_EQ(CanteraPhases::PhaseOfName(name), phase) << name;
+    for (const auto& [name, phase] : cases) EXPECT_EQ(PhaseFromName(name), phase) << name;
 }
 
 TEST(CanteraYamlPhase, PhaseSurvivesAWriteAndAReadBack) {

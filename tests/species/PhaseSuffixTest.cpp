@@ -19,7 +19,7 @@ TEST(PhaseSuffix, TheTagOfANameStatesItsPhase) {
         {"Fe(d)", PHASE_SOLID},
         {"NaCN(III)", PHASE_SOLID},
         {"Cr2O3(cr,I)", PHASE_SOLID},
-        {"S(cr2)", PHASE_SOLID},
+        {"S(crII)", PHASE_SOLID},
         {"CO(g)", PHASE_GAS},
         {"AL(cr) REF ELEMENT", PHASE_SOLID},
         // No tag, or one that names no phase: nothing stated.
