@@ -13,14 +13,14 @@ bool IsRoman(std::string_view token) {
 }
 
 // One mark of a crystal form: a lower-case letter (a, b, c, d, s), NASA's words (cr, gr, an, qz,
-// crt, hqz, Lqz), a Roman numeral, "cr" with one; a trailing prime allowed.
+// crt, hqz, Lqz, caL for calcite), a Roman numeral, "cr" with one; a trailing prime allowed.
 bool IsSolidToken(std::string_view token) {
     while (!token.empty() && token.back() == '\'') token.remove_suffix(1);
     if (IsRoman(token)) return true;
     if (token.size() == 1)
         return token[0] >= 'a' && token[0] <= 'z' && token != "g" && token != "l";
-    static constexpr std::string_view kWords[] = {"cr",  "gr",  "an",  "qz",
-                                                  "crt", "hqz", "Lqz", "am"};
+    static constexpr std::string_view kWords[] = {"cr",  "gr",  "an", "qz", "crt",
+                                                  "hqz", "Lqz", "am", "caL"};
     if (std::find(std::begin(kWords), std::end(kWords), token) != std::end(kWords)) return true;
     if (token.substr(0, 2) == "cr") token.remove_prefix(2);
     return IsRoman(token);

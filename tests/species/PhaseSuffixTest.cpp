@@ -20,6 +20,7 @@ TEST(PhaseSuffix, TheTagOfANameStatesItsPhase) {
         {"NaCN(III)", PHASE_SOLID},
         {"Cr2O3(cr,I)", PHASE_SOLID},
         {"S(crII)", PHASE_SOLID},
+        {"CaCO3(caL)", PHASE_SOLID},
         {"CO(g)", PHASE_GAS},
         {"AL(cr) REF ELEMENT", PHASE_SOLID},
         // No tag, or one that names no phase: nothing stated.
