@@ -1,6 +1,7 @@
 #include "engine/LineCounter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/MemoryInputStream.h"
 #include "species/TextLine.h"
@@ -17,7 +18,13 @@ int LineCounter::LineOf(std::streamoff offset) {
         const std::string& data = m_memory->Data();
         const auto end = static_cast<std::size_t>(
             std::min<std::streamoff>(offset, static_cast<std::streamoff>(data.size())));
-        m_line += static_cast<int>(std::count(data.data() + m_counted, data.data() + end, '\n'));
+        // memchr runs through the few lines of a block much faster than a loop over its bytes.
+        const char* last = data.data() + end;
+        for (const char* at = data.data() + m_counted;
+             at < last && (at = static_cast<const char*>(
+                               std::memchr(at, '\n', static_cast<std::size_t>(last - at))));
+             ++at)
+            ++m_line;
         m_counted = static_cast<std::streamoff>(end);
         return m_line;
     }

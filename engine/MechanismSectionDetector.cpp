@@ -50,15 +50,40 @@ bool TakeNames(std::string_view text, bool& inSlashes, std::vector<std::string>*
     return false;
 }
 
+// False when the first word of the line at the stream position is certainly no section keyword,
+// judged from its first characters; the stream is left where it was.
+bool MayOpenSection(std::istream& in) {
+    std::streambuf* buffer = in.rdbuf();
+    const std::streampos start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (start == std::streampos(-1)) return true;
+    char head[16];
+    const std::streamsize got = buffer->sgetn(head, sizeof head);
+    buffer->pubseekpos(start, std::ios::in);
+    std::size_t i = 0;
+    const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
+    while (i < n && (head[i] == ' ' || head[i] == '\t')) ++i;
+    if (i == n) return n == sizeof head;  // blanks only so far: the full line decides
+    std::size_t end = i;
+    while (end < n && ((head[end] & ~0x20) >= 'A' && (head[end] & ~0x20) <= 'Z')) ++end;
+    // The longest keyword, REACTIONS, has nine letters; a word of four to nine letters that ends
+    // here, or runs to the end of what was looked at, may be one.
+    const std::size_t letters = end - i;
+    return letters >= 4 && letters <= 9 &&
+           (end == n || head[end] == ' ' || head[end] == '\t' || head[end] == '\r' ||
+            head[end] == '\n' || head[end] == '!' || head[end] == '/');
+}
+
 }  // namespace
 
 int MechanismSectionDetector::Estimate(std::istream& in, std::ostream* log) {
     if (!in.good()) return 0;
-    // Most lines are ruled out by their first character without reading them.
+    // Most lines are ruled out by their first characters without reading them: a species'
+    // first line may begin as a section's may, so the start of its first word decides.
     const int c = in.peek();
     if (c != 'E' && c != 'e' && c != 'S' && c != 's' && c != 'R' && c != 'r' && c != ' ' &&
         c != '\t')
         return 0;
+    if (!MayOpenSection(in)) return 0;
     StreamRewindGuard guard(in);
     thread_local std::string line;
     if (!ReadTextLine(in, line)) return 0;

@@ -74,11 +74,11 @@ CSpeciesDBEx::~CSpeciesDBEx() {
     Clear();
 }
 
-void CSpeciesDBEx::Insert(SpeciesEntry entry) {
+CSpeciesDBEx::Map::iterator CSpeciesDBEx::Insert(SpeciesEntry entry) {
     // Files are often in name order already; the end is then the right place at once, and for
     // any other name the hint is ignored.
     const std::string& name = entry.species->GetName();
-    m_species.emplace_hint(m_species.end(), name, std::move(entry));
+    return m_species.emplace_hint(m_species.end(), name, std::move(entry));
 }
 
 void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in,
@@ -89,7 +89,13 @@ void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std:
     entry.source = source;
     entry.fromDatabaseFile = true;
     entry.identifier = specie;
-    Insert(std::move(entry));
+    const auto at = Insert(std::move(entry));
+    // Entries of one name stand together: a name met before has one beside the new entry. Seen
+    // here, where the neighbours are at hand, the end of the load looks for them only if needed.
+    const UpperCaseLess less;
+    if ((at != m_species.begin() && !less(std::prev(at)->first, at->first)) ||
+        (std::next(at) != m_species.end() && !less(at->first, std::next(at)->first)))
+        m_report.sameNames = true;
     ReportProgress(in);
 }
 

@@ -103,7 +103,7 @@ public:
 private:
     using Map = std::multimap<std::string, SpeciesEntry, UpperCaseLess>;
 
-    void Insert(SpeciesEntry entry);
+    Map::iterator Insert(SpeciesEntry entry);
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier.

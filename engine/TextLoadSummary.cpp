@@ -48,10 +48,11 @@ void TextLoadSummary::Finish(TextLoadReport& report, LineCounter& lines,
               [](const TextPlace* a, const TextPlace* b) { return a->offset < b->offset; });
     for (TextPlace* place : places) Place(*place, lines);
 
-    for (int i = 0; i + 1 < database.GetCount(); ++i) {
+    const int count = report.sameNames ? database.GetCount() : 0;
+    for (int i = 0; i + 1 < count; ++i) {
         const SpeciesEntry& first = database.GetEntry(i);
         // Entries of one name (without regard to case) stand together; only the same name counts.
-        for (int k = i + 1; k < database.GetCount(); ++k) {
+        for (int k = i + 1; k < count; ++k) {
             const SpeciesEntry& other = database.GetEntry(k);
             if (UpperCaseLess()(first.species->GetName(), other.species->GetName())) break;
             if (other.species->GetName() != first.species->GetName() || first.line == 0 ||

@@ -57,7 +57,9 @@ int ThermoBlockDetector::Estimate(std::istream& in, std::ostream* log) {
         std::find_if(line.begin(), line.end(), DetectorLines::IsCommentCharacter) - line.begin();
     const std::string_view header = std::string_view(line).substr(0, cut);
     // THERMO, THERM (a mechanism file's short form) or a line that names thermo data.
-    const bool keyword = DetectorLines::SectionOf(header) == DetectorLines::SECTION_THERMO;
+    const std::size_t first = header.find_first_not_of(" \t");
+    const bool keyword = first != std::string_view::npos && (header[first] & ~0x20) == 'T' &&
+                         DetectorLines::SectionOf(header) == DetectorLines::SECTION_THERMO;
     if (!keyword && !ContainsThermo(header)) return 0;
     if (log) *log << "Common thermo data detected.\n";
     const bool all = ContainsAll(header);

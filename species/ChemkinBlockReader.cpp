@@ -51,10 +51,21 @@ bool ReadCount(std::string_view text, int& count) {
     return true;
 }
 
+// Why an element cannot be added: unknown, or already there.
+std::string AddElementSlowly(Composition& composition, std::string_view symbol, int count,
+                             std::string* unknownSymbol);
+
 // Adds one element and its count; empty, or why it cannot be added.
-std::string AddElement(Composition& composition, std::string_view symbol, int count,
-                       std::string* unknownSymbol) {
+inline std::string AddElement(Composition& composition, std::string_view symbol, int count,
+                              std::string* unknownSymbol) {
     if (count == 0) return {};
+    if (const Element* element = FindElement(symbol))
+        if (composition.emplace(element, count).second) return {};
+    return AddElementSlowly(composition, symbol, count, unknownSymbol);
+}
+
+std::string AddElementSlowly(Composition& composition, std::string_view symbol, int count,
+                             std::string* unknownSymbol) {
     const Element* element = FindElement(symbol);
     if (!element) {
         if (unknownSymbol) *unknownSymbol = std::string(symbol);
@@ -240,7 +251,20 @@ std::string ChemkinBlockReader::ReadElements(const std::string& line1, Compositi
             return where() + "holds " + Quoted(field) +
                    ", not an element symbol and a count of at most three digits";
         int count = 0;
-        if (!countText.empty() && !ReadCount(countText, count))
+        // The usual count, digits right-aligned in three columns, read at once.
+        if (countText.size() <= 3 && !countText.empty() && countText.back() >= '0' &&
+            countText.back() <= '9' && countText.front() >= '0' && countText.front() <= '9') {
+            for (char digit : countText) {
+                if (digit < '0' || digit > '9') {
+                    count = -1;
+                    break;
+                }
+                count = count * 10 + (digit - '0');
+            }
+            if (count < 0 && !ReadCount(countText, count))
+                return where() + "holds " + Quoted(field) + ": " + Quoted(countText) +
+                       " is not a whole count";
+        } else if (!countText.empty() && !ReadCount(countText, count))
             return where() + "holds " + Quoted(field) + ": " + Quoted(countText) +
                    " is not a whole count";
         if (symbol.empty()) {
