@@ -279,6 +279,32 @@ std::string ChemkinBlockReader::ReadElements(const std::string& line1, Compositi
     return {};
 }
 
+const char* ChemkinBlockReader::ReadBody(std::istream& in, const std::string& line1,
+                                         std::string* const lines[3], ParsedChemkinBlock& block,
+                                         std::ostream* log, BodyFault& fault) {
+    fault.reason =
+        ReadElements(line1, block.composition, &fault.symbol, block.commonTemperatureSpills);
+    int read = 1;
+    if (ContinuesComposition(line1)) {
+        int extra = 0, bad = 0;
+        std::string extended =
+            ReadExtendedComposition(in, block.composition, extra, bad, &fault.symbol);
+        if (fault.reason.empty() && !extended.empty()) {
+            fault.reason = std::move(extended);
+            fault.line = 1 + bad;
+        }
+        read += extra;
+    }
+    if (fault.reason.empty() && block.composition.empty()) return "Invalid specie composition.";
+    for (int k = 0; k < 3; ++k) {
+        if (!ReadLine(in, *lines[k], log, false, &read)) return "";
+        fault.at[k] = read - 1;
+    }
+    if ((*lines[0])[79] != '2' || (*lines[1])[79] != '3' || (*lines[2])[79] != '4')
+        return "All four lines must contain line number in 80 column.";
+    return nullptr;
+}
+
 bool ChemkinBlockReader::ContinuesComposition(const std::string& line1) {
     std::size_t end = std::min(line1.size(), line1.find('\0'));
     while (end > kLineWidth && (line1[end - 1] == ' ' || line1[end - 1] == '\r')) --end;

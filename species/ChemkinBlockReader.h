@@ -97,6 +97,25 @@ public:
     static std::string ReadExtendedComposition(std::istream& in, Composition& composition,
                                                int& lines, int& badLine,
                                                std::string* unknownSymbol);
+    /// @brief What ReadBody found that refuses the block, and where.
+    struct BodyFault {
+        /// Why the composition cannot be read faithfully; empty when it can.
+        std::string reason;
+        /// An unknown element symbol met, for the message.
+        std::string symbol;
+        /// The line of the fault, counted in lines read from the block's start.
+        int line = 0;
+        /// Lines read from the block's start to each of lines 2, 3 and 4.
+        int at[3] = {};
+    };
+    /// @brief The composition of line 1 (with its extended lines) and lines 2-4 of a block, for
+    /// every Chemkin-II class: a fault of the composition refuses the block only once the block
+    /// shows the four numbered lines of the layout, so it is kept in @p fault for the caller.
+    /// @return null when the lines were read and numbered; "" when a line could not be read (the
+    /// reason is in the log already); else why the block is not of the layout.
+    static const char* ReadBody(std::istream& in, const std::string& line1,
+                                std::string* const lines[3], ParsedChemkinBlock& block,
+                                std::ostream* log, BodyFault& fault);
     /// @brief The charge of a composition: its electron count.
     static int ChargeOf(const Composition& composition);
 

@@ -160,43 +160,20 @@ int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkin
 
     // A field that cannot be read faithfully refuses the block, but only one that has the four
     // numbered lines of the layout: anything else is simply not this layout.
-    std::string symbol;
-    int faultLine = 0;  // lines read from the block's start to the faulty one
-    std::string fault =
-        Reader::ReadElements(line1, block.composition, &symbol, block.commonTemperatureSpills);
-    int read = 1;
-    if (Reader::ContinuesComposition(line1)) {
-        int lines = 0, bad = 0;
-        std::string extended =
-            Reader::ReadExtendedComposition(in, block.composition, lines, bad, &symbol);
-        if (fault.empty() && !extended.empty()) {
-            fault = std::move(extended);
-            faultLine = 1 + bad;
-        }
-        read += lines;
-    }
-    if (fault.empty() && block.composition.empty())
-        return Reject(log, "Invalid specie composition.");
-
-    int at[3] = {};
-    for (int k = 0; k < 3; ++k) {
-        std::string& line = k == 0 ? line2 : k == 1 ? line3 : line4;
-        if (!Reader::ReadLine(in, line, log, false, &read)) return 0;
-        at[k] = read - 1;
-    }
-    if (line2[79] != '2' || line3[79] != '3' || line4[79] != '4')
-        return Reject(log, "All four lines must contain line number in 80 column.");
+    std::string* const lines[3] = {&line2, &line3, &line4};
+    Reader::BodyFault fault;
+    if (const char* why = Reader::ReadBody(in, line1, lines, block, log, fault))
+        return *why ? Reject(log, why) : 0;
     if (!lowerSet && !upperSet) return Reject(log, "Invalid temperature interval detected.");
-    if (!fault.empty()) {
-        Reader::NoteFault(in, guard.Start(), faultLine, fault, symbol);
-        return Reject(log, fault.c_str());
+    if (!fault.reason.empty()) {
+        Reader::NoteFault(in, guard.Start(), fault.line, fault.reason, fault.symbol);
+        return Reject(log, fault.reason.c_str());
     }
-    const std::string* const lines[3] = {&line2, &line3, &line4};
     int badLine = 0;
-    fault = Reader::ReadSetStrictly(lines, upperSet, block.lower, badLine);
-    if (!fault.empty()) {
-        Reader::NoteFault(in, guard.Start(), at[badLine - 2], fault, {});
-        return Reject(log, fault.c_str());
+    const std::string set = Reader::ReadSetStrictly(lines, upperSet, block.lower, badLine);
+    if (!set.empty()) {
+        Reader::NoteFault(in, guard.Start(), fault.at[badLine - 2], set, {});
+        return Reject(log, set.c_str());
     }
     if (Reader::Sum(block.lower) == 0.0) return Reject(log, "Invalid temperature fit.");
     block.charge = Reader::ChargeOf(block.composition);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "BurcatBlock.h"
+#include "engine/LineCounter.h"
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
 #include "species/StreamRewindGuard.h"
@@ -18,28 +19,10 @@ BurcatBlock g_block;
 std::streampos g_end = -1;
 std::streampos g_start = -1;
 
-}  // namespace
-
-namespace {
-
 bool AllZero(const ChemkinPolynomial& set) {
     for (int i = 0; i < ChemkinPolynomial::kCoefficients; ++i)
         if (set.Coefficients()[i] != 0.0) return false;
     return true;
-}
-
-// The number of the line that starts at @p position, counted from the stream's start; the stream
-// is left where it was. Only for messages: it reads the text before the block again.
-long LineNumberAt(std::istream& in, std::streampos position) {
-    const std::streampos here = in.tellg();
-    in.clear();
-    in.seekg(0);
-    long line = 1;
-    for (std::streamoff i = 0; i < position && in; ++i)
-        if (in.get() == '\n') ++line;
-    in.clear();
-    in.seekg(here);
-    return line;
 }
 
 }  // namespace
@@ -141,7 +124,7 @@ CGenericFactory* CBurcatSpecie::Create(std::istream& in, int* error, std::ostrea
         if (g_block.weightMisprinted && CGenericFactory::LogsWarnings()) {
             const std::string& text = g_block.text;
             std::ostringstream warning;
-            warning << "Line " << LineNumberAt(in, g_start)
+            warning << "Line " << LineCounter(in).LineOf(g_start)
                     << ": columns 66-79 do not hold the molecular weight of the composition ("
                     << specie->GetWeight() << "); read with the composition's weight:\n"
                     << text.substr(0, text.find('\n'));
