@@ -23,6 +23,14 @@ int Reject(std::ostream* log, const char* message) {
 
 }  // namespace
 
+IPolynomialRecord::Polynomials CChemkinSpecie::GetPolynomials() const {
+    Polynomials polynomials = CChemkinSpecieLite::GetPolynomials();
+    polynomials.bounds.insert(polynomials.bounds.begin() + 1, m_tcommon);
+    const double* a = m_high.Coefficients();
+    polynomials.sets.emplace_back(a, a + ChemkinPolynomial::kCoefficients);
+    return polynomials;
+}
+
 CSpecie* CChemkinSpecie::Clone() const {
     auto* copy = new CChemkinSpecie;
     copy->CopyLiteFields(*this);

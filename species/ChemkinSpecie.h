@@ -19,6 +19,7 @@ public:
     double GetHRT(double t) const override { return Interval(t).HRT(t); }
     double GetCpR(double t) const override { return Interval(t).CpR(t); }
     double GetMinusGRT(double t) const override { return Interval(t).MinusGRT(t); }
+    Polynomials GetPolynomials() const override;
 
     bool LoadBinary(std::istream& in) override;
     void FormatText() const override;

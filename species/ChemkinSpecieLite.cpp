@@ -29,6 +29,11 @@ void CChemkinSpecieLite::GetTemperatureRange(double& tmin, double& tmax) const {
     tmax = m_tmax;
 }
 
+IPolynomialRecord::Polynomials CChemkinSpecieLite::GetPolynomials() const {
+    const double* a = m_low.Coefficients();
+    return {Model::Nasa7, {m_tmin, m_tmax}, {{a, a + ChemkinPolynomial::kCoefficients}}};
+}
+
 const std::string& CChemkinSpecieLite::GetText() const {
     if (m_text.empty()) FormatText();
     return m_text;

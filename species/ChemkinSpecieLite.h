@@ -8,6 +8,7 @@
 #include "species/ChemkinBlockReader.h"
 #include "species/ChemkinPolynomial.h"
 #include "species/MemoryFault.h"
+#include "species/PolynomialRecord.h"
 #include "species/Specie.h"
 
 struct ParsedChemkinBlock;
@@ -17,7 +18,7 @@ struct ParsedChemkinBlock;
 ///
 /// Evaluated with that one set over the whole range. The text writer puts the set in the lower
 /// place with the common temperature equal to Thigh, which reads back into this class.
-class CChemkinSpecieLite : public CSpecie {
+class CChemkinSpecieLite : public CSpecie, public IPolynomialRecord {
 public:
     static constexpr unsigned char kMarker = 0xB0;
     static constexpr int kWeight = 21;
@@ -40,6 +41,7 @@ public:
     double GetCpR(double t) const override { return m_low.CpR(t); }
     double GetMinusGRT(double t) const override { return m_low.MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     /// @brief Reads one binary record (marker included); on failure the stream is rewound.
     virtual bool LoadBinary(std::istream& in);

@@ -72,6 +72,15 @@ void CNASASpecie1::CopyFields(const CNASASpecie1& other) {
     m_first.SetCoefficients(other.m_first.Coefficients());
 }
 
+IPolynomialRecord::Polynomials CNASASpecie1::GetPolynomials() const {
+    return {Model::Nasa9, {m_tmin, m_tmax}, {NineOf(m_first)}};
+}
+
+std::vector<double> CNASASpecie1::NineOf(const NasaPolynomial& set) {
+    const double* a = set.Coefficients();
+    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[8], a[9]};
+}
+
 CSpecie* CNASASpecie1::Clone() const {
     auto copy = std::make_unique<CNASASpecie1>();
     copy->CopyFields(*this);

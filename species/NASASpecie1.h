@@ -5,10 +5,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "species/MemoryFault.h"
 #include "species/NasaBlockReader.h"
 #include "species/NasaPolynomial.h"
+#include "species/PolynomialRecord.h"
 #include "species/Specie.h"
 #include "species/TextLine.h"
 
@@ -17,7 +19,7 @@
 ///
 /// Base of the two- and three-interval records, which keep their first interval in the fields of
 /// this class and reuse its reader, text writer and binary record.
-class CNASASpecie1 : public CSpecie {
+class CNASASpecie1 : public CSpecie, public IPolynomialRecord {
 public:
     static constexpr unsigned char kMarker = 0xB2;
     static constexpr int kWeight = 1;
@@ -41,6 +43,7 @@ public:
     double GetCpR(double t) const override { return m_first.CpR(t); }
     double GetMinusGRT(double t) const override { return m_first.MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     /// @brief Reads one binary record (marker included); on failure the stream stays where the
     /// failure happened.
@@ -87,6 +90,9 @@ protected:
     /// @brief Takes the fields an estimator parsed; the weight follows from the composition.
     void AssignParsed(const ParsedNasaBlock& block);
     void CopyFields(const CNASASpecie1& other);
+    /// @brief The nine coefficients of a set, without the number between a7 and b1 that no
+    /// formula reads.
+    static std::vector<double> NineOf(const NasaPolynomial& set);
     /// @brief The one-interval record, markers included; the longer records embed it.
     void WriteRecord(std::ostream& out) const;
 

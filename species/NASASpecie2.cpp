@@ -32,6 +32,13 @@ void CNASASpecie2::CopyFields(const CNASASpecie2& other) {
     m_second.SetCoefficients(other.m_second.Coefficients());
 }
 
+IPolynomialRecord::Polynomials CNASASpecie2::GetPolynomials() const {
+    Polynomials polynomials = CNASASpecie1::GetPolynomials();
+    polynomials.bounds.push_back(m_tmax2);
+    polynomials.sets.push_back(NineOf(m_second));
+    return polynomials;
+}
+
 CSpecie* CNASASpecie2::Clone() const {
     auto copy = std::make_unique<CNASASpecie2>();
     copy->CopyFields(*this);

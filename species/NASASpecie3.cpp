@@ -32,6 +32,13 @@ void CNASASpecie3::CopyFields(const CNASASpecie3& other) {
     m_third.SetCoefficients(other.m_third.Coefficients());
 }
 
+IPolynomialRecord::Polynomials CNASASpecie3::GetPolynomials() const {
+    Polynomials polynomials = CNASASpecie2::GetPolynomials();
+    polynomials.bounds.push_back(m_tmax3);
+    polynomials.sets.push_back(NineOf(m_third));
+    return polynomials;
+}
+
 CSpecie* CNASASpecie3::Clone() const {
     auto copy = std::make_unique<CNASASpecie3>();
     copy->CopyFields(*this);

@@ -21,6 +21,7 @@ public:
     double GetCpR(double t) const override { return Interval(t).CpR(t); }
     double GetMinusGRT(double t) const override { return Interval(t).MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     bool LoadBinary(std::istream& in) override;
     void PrepareTables() override;
