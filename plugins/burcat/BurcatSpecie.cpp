@@ -52,8 +52,7 @@ CSpecie* CBurcatSpecie::Clone() const {
 }
 
 const std::string& CBurcatSpecie::GetCompositionText() const {
-    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
-    return m_compositionText;
+    return m_compositionText.Get([this] { return FormatComposition(m_composition); });
 }
 
 void CBurcatSpecie::GetTemperatureRange(double& tmin, double& tmax) const {

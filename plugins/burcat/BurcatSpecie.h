@@ -7,6 +7,7 @@
 #include "species/ChemkinPolynomial.h"
 #include "species/PolynomialRecord.h"
 #include "species/Specie.h"
+#include "species/TextCache.h"
 
 struct BurcatBlock;
 
@@ -65,7 +66,7 @@ private:
     std::string m_name;
     std::string m_comment;
     std::string m_text;
-    mutable std::string m_compositionText;
+    TextCache m_compositionText;
     int m_charge = 0;
     double m_weight = 0.0;
     int m_phase = 0;
