@@ -15,6 +15,12 @@ const std::vector<std::string>& ValueComparisonTable::GroupColumns() {
     return columns;
 }
 
+std::vector<double> ValueComparisonTable::Numbers(const ValueComparisonRow& row) {
+    return {row.tmin,    row.tmax,          row.cp.value, row.cp.temperature,
+            row.h.value, row.h.temperature, row.s.value,  row.s.temperature,
+            row.g.value, row.g.temperature, row.h298,     row.s298};
+}
+
 std::string ValueComparisonTable::Number(double value) {
     return std::isnan(value) ? std::string() : FormatGeneral(value, 6);
 }
@@ -89,10 +95,7 @@ std::vector<std::string> ValueComparisonTable::Fields(const Line& line) const {
             continue;
         }
         fields.push_back(row->nameB);
-        for (double value : {row->tmin, row->tmax, row->cp.value, row->cp.temperature, row->h.value,
-                             row->h.temperature, row->s.value, row->s.temperature, row->g.value,
-                             row->g.temperature, row->h298, row->s298})
-            fields.push_back(Number(value));
+        for (double value : Numbers(*row)) fields.push_back(Number(value));
     }
     return fields;
 }

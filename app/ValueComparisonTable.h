@@ -48,6 +48,8 @@ public:
     /// @return false when the stream failed.
     bool WriteTsv(std::ostream& out) const;
 
+    /// @brief The numbers of a row in the order of its group's columns after name_B.
+    static std::vector<double> Numbers(const ValueComparisonRow& row);
     /// @brief A number as the table shows it: six significant digits, empty for NaN.
     static std::string Number(double value);
 
