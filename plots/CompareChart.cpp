@@ -7,7 +7,7 @@
 
 CCompareChart::CCompareChart(const QString& title, const QString& yTitle, QWidget* parent)
     : QWidget(parent), m_chart(*this) {
-    setMinimumSize(160, 120);
+    setMinimumSize(220, 180);
     if (!m_chart) return;
     m_chart->EnableItem(GI_BORDER, 0);
     m_chart->EnableItem(GI_TITLE, 1);

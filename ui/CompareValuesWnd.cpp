@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,17 +97,29 @@ CCompareValuesWnd::CCompareValuesWnd(CMainFrame& frame, IUserDialogs& dialogs)
     m_to->setPlaceholderText("common range");
     auto* compare = new QPushButton("Compare", this);
     compare->setObjectName("compareButton");
-    auto* form = new QFormLayout;
-    form->addRow("Reference:", m_reference);
-    form->addRow("Compare with:", m_others);
-    form->addRow("Match:", m_match);
+    // The databases and the window of temperatures on two rows, to leave the table and the
+    // plots their room.
+    m_others->setFlow(QListView::LeftToRight);
+    m_others->setWrapping(true);
+    m_others->setMaximumHeight(3 * m_others->fontMetrics().height());
+    m_from->setMaximumWidth(90);
+    m_to->setMaximumWidth(90);
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel("Reference (A):", this), 0, 0);
+    form->addWidget(m_reference, 0, 1);
+    form->addWidget(new QLabel("Match:", this), 0, 2);
+    form->addWidget(m_match, 0, 3);
     auto* window = new QHBoxLayout;
+    window->addWidget(new QLabel("From", this));
     window->addWidget(m_from);
     window->addWidget(new QLabel("to", this));
     window->addWidget(m_to);
     window->addWidget(new QLabel("K", this));
     window->addWidget(compare);
-    form->addRow("From:", window);
+    form->addLayout(window, 0, 4);
+    form->addWidget(new QLabel("Compare with (B):", this), 1, 0);
+    form->addWidget(m_others, 1, 1, 1, 4);
+    form->setColumnStretch(1, 1);
 
     m_filter = new QLineEdit(this);
     m_filter->setPlaceholderText("Filter by name");
@@ -171,11 +182,11 @@ CCompareValuesWnd::CCompareValuesWnd(CMainFrame& frame, IUserDialogs& dialogs)
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(top);
     splitter->addWidget(plots);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(1100, 860);
+    resize(1200, 960);
 
     connect(compare, &QPushButton::clicked, this, &CCompareValuesWnd::Compare);
     connect(exportButton, &QPushButton::clicked, this, &CCompareValuesWnd::ExportTsv);
