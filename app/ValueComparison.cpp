@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double kMaxGridPoints = 1e6;
+
 struct Record {
     const SpeciesEntry* entry;
     std::string label;
@@ -100,9 +102,11 @@ void ValueComparison::Evaluate(const CSpecie& a, const CSpecie& b, ValueComparis
         const double scale = std::fabs(cpA);
         relative = std::max(relative, std::fabs(dCp) / (scale > 1e-12 ? scale : 1e-12));
     };
-    // Both ends and every whole kelvin between them.
+    // Both ends and every whole kelvin between them; a range no database really has (a record
+    // to 10^9 K) is walked in steps of whole kelvins that keep the work bounded.
+    const double step = std::max(1.0, std::ceil((row.tmax - row.tmin) / kMaxGridPoints));
     at(row.tmin);
-    for (double t = std::floor(row.tmin) + 1.0; t < row.tmax; t += 1.0) at(t);
+    for (double t = std::floor(row.tmin) + step; t < row.tmax; t += step) at(t);
     if (row.tmax > row.tmin) at(row.tmax);
     row.relativeCp = relative;
 }

@@ -3,14 +3,9 @@
 #include <limits>
 #include <string>
 
-struct SpeciesEntry;
+#include "app/ValueDeviation.h"
 
-/// @brief The largest deviation of one quantity over a temperature grid, B - A, with its sign,
-/// and the temperature (K) where it occurs.
-struct ValueDeviation {
-    double value = std::numeric_limits<double>::quiet_NaN();
-    double temperature = std::numeric_limits<double>::quiet_NaN();
-};
+struct SpeciesEntry;
 
 /// @brief One pair of records compared value by value: a record of database A and its partner
 /// in database B.

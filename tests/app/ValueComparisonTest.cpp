@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "TestSpecies.h"
 #include "ValueFixtures.h"
 #include "app/ValueComparison.h"
 #include "app/ValueComparisonTable.h"
@@ -232,4 +233,34 @@ TEST(ValueComparisonTable, WritesTabSeparatedValuesWithAHeader) {
     const std::string expected = "CH4\tMETHANE\t200\t2000\t16.629\t1000\t22.172\t2000\t";
     EXPECT_EQ(lines[1].substr(0, expected.size()), expected);
     EXPECT_EQ(lines[2], "X1\tX1\t\t\t\t\t\t\t\t\t\t\t\t");
+}
+
+namespace {
+
+// A record of an absurd range that counts its evaluations.
+class WideSpecie : public FakeSpecie {
+public:
+    WideSpecie() : FakeSpecie("WIDE", {{"C", 1}}) {}
+    CSpecie* Clone() const override { return new WideSpecie(*this); }
+    double GetCpR(double t) const override {
+        ++m_calls;
+        return FakeSpecie::GetCpR(t);
+    }
+    void GetTemperatureRange(double& tmin, double& tmax) const override {
+        tmin = 300;
+        tmax = 1e12;
+    }
+    mutable long long m_calls = 0;
+};
+
+}  // namespace
+
+TEST(ValueComparison, ARangeNoDatabaseHasIsWalkedInBoundedSteps) {
+    const WideSpecie a, b;
+    ValueComparisonRow row;
+    ValueComparison().Evaluate(a, b, row);
+    ASSERT_TRUE(row.common);
+    EXPECT_EQ(row.tmax, 1e12);
+    EXPECT_LE(a.m_calls, 1000002);
+    EXPECT_EQ(row.cp.value, 0.0);
 }
