@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -216,11 +217,29 @@ CCompareValuesWnd* CCompareValuesWnd::ShowFor(CMainFrame& frame, IUserDialogs& d
     return window;
 }
 
+bool CCompareValuesWnd::event(QEvent* event) {
+    // Databases opened since the window was last in front join the lists.
+    if (event->type() == QEvent::WindowActivate) {
+        const QList<CMorvaneDoc*> documents = m_frame.Documents();
+        bool changed = documents.size() != m_documents.size();
+        for (int i = 0; !changed && i < documents.size(); ++i)
+            changed = documents[i] != m_documents[i];
+        if (changed) SetDocuments(documents);
+    }
+    return QWidget::event(event);
+}
+
 void CCompareValuesWnd::SetDocuments(const QList<CMorvaneDoc*>& documents) {
     const QPointer<CMorvaneDoc> reference =
         m_reference->currentIndex() >= 0 && m_reference->currentIndex() < m_documents.size()
             ? m_documents[m_reference->currentIndex()]
             : nullptr;
+    // The rows point into the compared databases: one that leaves takes them with it.
+    for (const QPointer<CMorvaneDoc>& compared : m_compared)
+        if (!compared || !documents.contains(compared.data())) {
+            Forget("A compared database was closed.");
+            break;
+        }
     for (const QPointer<CMorvaneDoc>& document : m_documents)
         if (document) disconnect(document, nullptr, this, nullptr);
     m_documents.clear();

@@ -81,6 +81,9 @@ public:
     CCompareChart& DeviationPlot() { return *m_deviationPlot; }
     const ValueComparisonTable& Result() const { return m_result; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void OnUpdate(const PlotHint& hint);
     /// @brief Forgets the comparison: its rows point into a database that changes.

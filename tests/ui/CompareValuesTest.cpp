@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -213,4 +214,11 @@ TEST_F(CompareValues, ComparesAReferenceWithSeveralDatabasesAGroupEach) {
         if (&child->Document() == m_documents[2]) child->parentWidget()->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->Others().count() == 1; }, 5000));
     EXPECT_EQ(model.rowCount(), 0);
+    // One opened meanwhile joins the lists when the window comes to the front again.
+    Open("d.dat", {{"N2", "G", "N   2"}});
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(m_window, &activate);
+    ASSERT_EQ(m_window->Others().count(), 2);
+    EXPECT_EQ(m_window->Others().item(1)->text(), "d.dat");
+    EXPECT_EQ(m_window->Reference().currentText(), "a.dat");
 }
