@@ -20,6 +20,7 @@ Q_LOGGING_CATEGORY(lcCurvex, "morvane.curvex", QtWarningMsg)
 
 using CreateFunction = IGrapher* (*)();
 using NotifierFunction = void (*)(IGrapherNotifier*);
+using RoundFunction = void (*)(double*, double*);
 
 struct LibraryState {
     QString firstPath;
@@ -27,6 +28,7 @@ struct LibraryState {
     std::unique_ptr<QLibrary> library;
     CreateFunction create = nullptr;
     NotifierFunction setNotifier = nullptr;
+    RoundFunction roundRange = nullptr;
     QString error;
 };
 
@@ -81,6 +83,7 @@ bool CCurvexLibrary::Load() {
         state.create = create;
         state.setNotifier =
             reinterpret_cast<NotifierFunction>(library->resolve("CurvexSetNotifier"));
+        state.roundRange = reinterpret_cast<RoundFunction>(library->resolve("CurvexRoundRange"));
         // The library stays loaded for the life of the process: charts may outlive any owner.
         state.library = std::move(library);
         state.error.clear();
@@ -99,6 +102,10 @@ IGrapher* CCurvexLibrary::CreateGrapher() {
 
 void CCurvexLibrary::SetNotifier(IGrapherNotifier* notifier) {
     if (Load() && State().setNotifier) State().setNotifier(notifier);
+}
+
+void CCurvexLibrary::RoundRange(double& minimum, double& maximum) {
+    if (Load() && State().roundRange) State().roundRange(&minimum, &maximum);
 }
 
 QString CCurvexLibrary::ErrorText() {

@@ -21,6 +21,9 @@ public:
     static bool Load();
     /// @brief A new chart holding one reference, or null when the library is not loaded.
     static IGrapher* CreateGrapher();
+    /// @brief The range a chart's autoscale makes of data from @p minimum to @p maximum (the
+    /// library's own rounding); left as it is when the library is not loaded.
+    static void RoundRange(double& minimum, double& maximum);
     /// @brief Routes the chart messages of every chart to @p notifier (null: message boxes).
     static void SetNotifier(IGrapherNotifier* notifier);
     /// @brief Why the library could not be loaded; empty when it was.

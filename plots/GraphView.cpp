@@ -242,9 +242,9 @@ void CGraphView::FitAxes() {
         m_chart->GetAxisRange(vertical ? GI_YRANGE : GI_XRANGE, &range.minimum, &range.maximum);
         // An autoscaled axis of an empty chart spans 0 to 1 at its next paint; until then the
         // chart still reports the range it was last drawn or saved with.
-        if (autoscale)
-            range = m_curves.empty() ? CPlotScale::Range{0, 1}
-                                     : CPlotScale::Rounded(range.minimum, range.maximum);
+        if (autoscale && m_curves.empty()) range = {0, 1};
+        if (autoscale && !m_curves.empty())
+            CCurvexLibrary::RoundRange(range.minimum, range.maximum);
         int major = 4, minor = 1;
         m_chart->GetValue(vertical ? GI_YMAJORTICKS : GI_XMAJORTICKS, &major);
         m_chart->GetValue(vertical ? GI_YMINORTICKS : GI_XMINORTICKS, &minor);

@@ -22,42 +22,7 @@ bool NeighboursDiffer(const std::string& format, double minimum, double maximum,
     return true;
 }
 
-// a rounded down (or up) to a whole multiple of 10^p; values on that grid stay as they are.
-double Snap(double a, int p, bool up) {
-    const bool fine = p < 0;
-    const double scale = std::pow(10.0, fine ? -p : p);
-    const double q = fine ? a * scale : a / scale;
-    if (!std::isfinite(q)) return a;
-    const double nearest = std::nearbyint(q);
-    if (std::fabs(q - nearest) <= 1e-9 * std::max(1.0, std::fabs(q))) return a;
-    const double whole = up ? std::ceil(q) : std::floor(q);
-    return fine ? whole / scale : whole * scale;
-}
-
 }  // namespace
-
-CPlotScale::Range CPlotScale::Rounded(double low, double high) {
-    if (low == high) {
-        const double margin = std::fabs(low) * 0.001;
-        return {low - margin, high + margin};
-    }
-    if (!(low < high)) return {low, high};
-    double c = std::fabs(high - low) * 0.1;
-    if (!std::isfinite(c) || c <= 0) return {low, high};
-    int p = 0;
-    if (c >= 1) {
-        while (c >= 10) {
-            c /= 10;
-            ++p;
-        }
-    } else {
-        do {
-            c *= 10;
-            --p;
-        } while (!(c > 1));
-    }
-    return {Snap(low, p, false), Snap(high, p, true)};
-}
 
 std::string CPlotScale::FormatForSpan(double minimum, double maximum, int parts) {
     parts = std::max(1, parts);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "NumberFormat.h"
+#include "curvex/IGrapher.h"
 
 namespace {
 
@@ -159,4 +160,8 @@ AxisMap::AxisMap(const AxisSettings& axis, int low, int high, bool vertical)
         const long long decades = std::max(0, axis.majorCount) + 1LL;
         m_decade = std::trunc(m_length / decades);
     }
+}
+
+extern "C" void CurvexRoundRange(double* minimum, double* maximum) {
+    if (minimum && maximum) Axis::roundRange(*minimum, *maximum, false);
 }

@@ -221,3 +221,9 @@ protected:
 /// @brief Creates a chart holding one reference; end it with Shutdown (Release when it was
 /// never initialized).
 extern "C" CURVEX_EXPORT IGrapher* CurvexCreateGrapher();
+
+/// @brief The range an autoscaled linear axis takes for data from @p minimum to @p maximum,
+/// written back into both: equal ends widened by a thousandth, other ends moved out to whole
+/// multiples of the power of ten near a tenth of the span. A host that sets its own label
+/// formats asks for it rather than guess what the chart will draw.
+extern "C" CURVEX_EXPORT void CurvexRoundRange(double* minimum, double* maximum);
