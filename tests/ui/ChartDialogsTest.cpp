@@ -16,6 +16,7 @@
 
 #include "ChartLibrary.h"
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "curvex/IGrapher.h"
@@ -42,27 +43,18 @@ public:
 };
 
 // The demonstration database in the real main window, charts from the build tree.
-class ChartDialogs : public ::testing::Test {
+class ChartDialogs : public MainFrameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadChartLibrary(&m_notifier));
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        ASSERT_TRUE(m_frame->OpenFile(MORVANE_SAMPLES_DIR "/demo.dat"));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
-        ASSERT_TRUE(loaded.wait(10000));
-        ASSERT_EQ(List().Model().rowCount(), 9);
+        MainFrameTest::SetUp();
+        if (HasFatalFailure()) return;
+        Open(MORVANE_SAMPLES_DIR "/demo.dat", 9);
     }
     void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
+        MainFrameTest::TearDown();
         CCurvexLibrary::SetNotifier(nullptr);
     }
-    CSpecieListView& List() { return m_child->SpeciesList(); }
     void Select(const QStringList& names) {
         for (int row = 0; row < List().Model().rowCount(); ++row)
             if (names.contains(List().Model().index(row, 0).data().toString()))
@@ -72,7 +64,7 @@ protected:
         QApplication::processEvents();
     }
     QString Save(QWidget& view, const QString& name, const QString& filter = QString()) {
-        m_dialogs.savePath = m_folder.filePath(name);
+        m_dialogs.savePath = m_dir.filePath(name);
         m_dialogs.saveFilter = filter;
         if (auto* plot = qobject_cast<CGraphView*>(&view))
             plot->SavePicture();
@@ -95,11 +87,6 @@ protected:
     }
 
     SilentNotifier m_notifier;
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
-    QTemporaryDir m_folder;
 };
 
 TEST_F(ChartDialogs, SvgOfThreeSpeciesHasOnePathPerCurvePieceAndTextLabels) {
@@ -133,7 +120,7 @@ TEST_F(ChartDialogs, PdfIsOnePageAndPngHasTheRequestedSize) {
     EXPECT_EQ(screen.size(), plot.size());
     // Without an extension the chosen type gives it.
     Save(plot, "print", "PNG image, 300 dpi (*.png)");
-    const QImage print(m_folder.filePath("print.png"));
+    const QImage print(m_dir.filePath("print.png"));
     const double scale = 300.0 / plot.logicalDpiX();
     EXPECT_EQ(print.width(), std::lround(plot.width() * scale));
     EXPECT_EQ(print.height(), std::lround(plot.height() * scale));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/CheckFixtures.h"
 #include "app/MorvaneDoc.h"
@@ -28,40 +29,8 @@
 namespace {
 
 // A Cantera YAML file with one planted fault of each kind, opened through the main window.
-class CheckWindow : public ::testing::Test {
+class CheckWindow : public MainFrameTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
-    }
-
-    QString Write(const QString& name, const char* text) {
-        const QString path = m_dir.filePath(name);
-        std::ofstream(path.toStdString(), std::ios::binary) << text;
-        return path;
-    }
-    void Open(const QString& path, int rows) {
-        ASSERT_TRUE(m_frame->OpenFile(path));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
-        ASSERT_TRUE(loaded.wait(10000));
-        ASSERT_EQ(List().Model().rowCount(), rows)
-            << m_child->Document().GetLogText() << m_dialogs.shown.join("\n").toStdString();
-    }
-    CSpecieListView& List() { return m_child->SpeciesList(); }
-    int RowNamed(const QString& name) {
-        for (int row = 0; row < List().Model().rowCount(); ++row)
-            if (List().Model().index(row, 0).data().toString() == name) return row;
-        return -1;
-    }
     QString Mark(const QString& name) {
         return List()
             .Model()
@@ -69,12 +38,6 @@ protected:
             .data(SpecieListModel::FindingRole)
             .toString();
     }
-
-    QTemporaryDir m_dir;
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "ChartLibrary.h"
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "app/ValueFixtures.h"
@@ -35,15 +36,12 @@ namespace {
 
 // Three databases opened through the main window: A, B with CH4 off by the closed-form terms and
 // O2 off by a tenth of them, C with CH4 off by half of them.
-class CompareValues : public ::testing::Test {
+class CompareValues : public MainFrameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadChartLibrary());
-        ASSERT_TRUE(m_dir.isValid());
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
+        MainFrameTest::SetUp();
+        if (HasFatalFailure()) return;
         Open("a.dat", {{"CH4"}, {"O2", "G", "O   2"}, {"N2", "G", "N   2"}});
         Open("b.dat", {{"ch4", "G", "C   1H   4", 200, 2000, 1000, kA2, kA3},
                        {"O2", "G", "O   2", 200, 2000, 1000, kA2 / 10, kA3 / 10},
@@ -57,22 +55,11 @@ protected:
         ASSERT_NE(m_window, nullptr);
         ASSERT_TRUE(m_window->isVisible());
     }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
-    }
-
     void Open(const QString& name, std::initializer_list<Block> blocks) {
-        const QString path = m_dir.filePath(name);
-        std::ofstream out(path.toStdString(), std::ios::binary);
-        for (const Block& block : blocks) out << Text(block);
-        out.close();
-        ASSERT_TRUE(m_frame->OpenFile(path));
-        CChildFrame* child = m_frame->ActiveChild();
-        ASSERT_NE(child, nullptr);
-        QSignalSpy loaded(&child->Document(), &CMorvaneDoc::LoadFinished);
-        ASSERT_TRUE(loaded.wait(10000));
-        m_documents.push_back(&child->Document());
+        std::string text;
+        for (const Block& block : blocks) text += Text(block);
+        MainFrameTest::Open(Write(name, text));
+        m_documents.push_back(&m_child->Document());
     }
     void ClickCompare() {
         auto* button = m_window->findChild<QPushButton*>("compareButton");
@@ -93,10 +80,6 @@ protected:
         return selection.size() == 1 ? selection.begin()->second->species->GetName() : "?";
     }
 
-    QTemporaryDir m_dir;
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
     std::vector<CMorvaneDoc*> m_documents;
     CCompareValuesWnd* m_window = nullptr;
 };

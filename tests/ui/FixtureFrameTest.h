@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "engine/SpeciesDBEx.h"
@@ -30,7 +31,7 @@ inline QStringList WindowTitles(CMainFrame& frame) {
     return titles;
 }
 
-class FixtureFrameTest : public ::testing::Test {
+class FixtureFrameTest : public MainFrameTest {
 protected:
     static constexpr int kSpecies = 12;
     static QString FixturePath() { return MORVANE_TEST_DATA_DIR "/viewer.dat"; }
@@ -38,34 +39,17 @@ protected:
     void SetUp() override {
         BeforeFrame();
         if (HasFatalFailure()) return;
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        ASSERT_TRUE(m_frame->OpenFile(m_path));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        QSignalSpy loaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);
-        ASSERT_TRUE(loaded.wait(10000));
-        ASSERT_EQ(List().Model().rowCount(), m_count);
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
+        MainFrameTest::SetUp();
+        if (HasFatalFailure()) return;
+        WaitExposed();
+        if (HasFatalFailure()) return;
+        Open(m_path, m_count);
     }
     // Whatever a suite needs before the window exists (another database among them).
     virtual void BeforeFrame() {}
     QString m_path = FixturePath();
     int m_count = kSpecies;
 
-    CSpecieListView& List() { return m_child->SpeciesList(); }
-    QString Name(int row) { return List().Model().index(row, 0).data().toString(); }
-    int RowNamed(const QString& name) {
-        for (int row = 0; row < List().Model().rowCount(); ++row)
-            if (Name(row) == name) return row;
-        return -1;
-    }
     // A click on the row's name with Ctrl held, as a person adds a row to the selection or
     // takes it out.
     void Select(const QString& name, bool on = true) {
@@ -84,9 +68,4 @@ protected:
         QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(x, header.height() / 2));
     }
-
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
 };

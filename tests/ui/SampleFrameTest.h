@@ -15,6 +15,7 @@
 
 #include "ChartLibrary.h"
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "engine/SpeciesDBEx.h"
 #include "plots/CurvexLibrary.h"
@@ -42,48 +43,20 @@ inline std::string ChemkinBlock(const char* name, double tmin, double tmax, doub
 
 // The real main window on a database the test writes, with the chart library from the build
 // tree: the fixture of the widget tests that need species of their own making.
-class SampleFrameTest : public ::testing::Test {
+class SampleFrameTest : public MainFrameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadChartLibrary(nullptr));
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
+        MainFrameTest::SetUp();
     }
 
     // Writes @p text as a database and opens it; the rows are there on return.
     void Open(const std::string& text, int species) {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString path = m_dir.filePath("sample.dat");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.c_str(), static_cast<qint64>(text.size()));
-        file.close();
-        ASSERT_TRUE(m_frame->OpenFile(path));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this, species] { return List().Model().rowCount() == species; }, 10000));
+        MainFrameTest::Open(Write("sample.dat", text), species);
     }
     // The demonstration database of the repository (nine species).
-    void OpenSamples() {
-        ASSERT_TRUE(m_frame->OpenFile(MORVANE_SAMPLES_DIR "/demo.dat"));
-        m_child = m_frame->ActiveChild();
-        ASSERT_NE(m_child, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return List().Model().rowCount() == 9; }, 10000));
-    }
+    void OpenSamples() { MainFrameTest::Open(MORVANE_SAMPLES_DIR "/demo.dat", 9); }
 
-    CSpecieListView& List() { return m_child->SpeciesList(); }
-    int RowNamed(const QString& name) {
-        for (int row = 0; row < List().Model().rowCount(); ++row)
-            if (List().Model().index(row, 0).data().toString() == name) return row;
-        return -1;
-    }
     void Select(const QString& name, bool on = true) {
         List().selectionModel()->select(
             List().Model().index(RowNamed(name), 0),
@@ -91,10 +64,4 @@ protected:
                 QItemSelectionModel::Rows);
         QApplication::processEvents();
     }
-
-    QTemporaryDir m_dir;
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildFrame* m_child = nullptr;
 };

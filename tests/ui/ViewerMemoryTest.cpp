@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "FakeDialogs.h"
+#include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
 #include "app/ProcessHeap.h"
@@ -27,28 +28,18 @@ namespace {
 // Enough species that a load's log and records stand well above the heap's noise.
 constexpr int kSpecies = 10000;
 
-class ViewerMemory : public ::testing::Test {
+class ViewerMemory : public MainFrameTest {
 protected:
     void SetUp() override {
 #ifdef MORVANE_SANITIZED
         GTEST_SKIP() << "a sanitizer's allocator does not tell the heap in use";
 #endif
-        ASSERT_TRUE(m_folder.isValid());
-        m_path = m_folder.filePath("many.dat");
-        std::ofstream out(m_path.toStdString(), std::ios::binary);
+        std::string text;
         for (int i = 0; i < kSpecies; ++i)
-            out << ChemkinBlockNamed("S" + std::to_string(100000 + i));
-        out << "END\n";
-        out.close();
-        AppSettings::Read();
-        m_frame = std::make_unique<CMainFrame>(m_dialogs, m_clipboard);
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->close();
-        m_frame.reset();
+            text += ChemkinBlockNamed("S" + std::to_string(100000 + i));
+        m_path = Write("many.dat", text + "END\n");
+        MainFrameTest::SetUp();
+        if (!HasFatalFailure()) WaitExposed();
     }
 
     // Waits for the load and draws the list, as the screen would.
@@ -67,11 +58,7 @@ protected:
         WaitLoaded(child);
     }
 
-    QTemporaryDir m_folder;
     QString m_path;
-    FakeDialogs m_dialogs;
-    CSpeciesDBEx m_clipboard;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 }  // namespace
