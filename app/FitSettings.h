@@ -35,6 +35,9 @@ struct FitSettings {
     std::vector<double> nasa9Bounds;
     /// The largest relative deviation of Cp a fit may show and still be good.
     double threshold = 0.005;
+    /// Reweight the least squares until the largest relative deviation of Cp is near its
+    /// smallest (slower), rather than fit Cp by plain least squares.
+    bool minimax = false;
     /// The step at which a record is sampled, K.
     double step = 1.0;
 };

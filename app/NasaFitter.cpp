@@ -20,6 +20,8 @@ const std::vector<int> kNasa9Exponents = {-2, -1, 0, 1, 2, 3, 4};
 constexpr std::size_t kSearchSamples = 600;
 // No common temperature within this share of the range from either end.
 constexpr double kSearchMargin = 0.05;
+// Reweighting passes towards the smallest largest difference of Cp.
+constexpr int kMinimaxPasses = 40;
 
 std::string Range(double tmin, double tmax) {
     return FormatGeneral(tmin, 9) + "-" + FormatGeneral(tmax, 9) + " K";
@@ -173,8 +175,10 @@ FitResult NasaFitter::Fit(const std::vector<FitPoint>& points, const FitPoint& r
     bounds.push_back(quality.tmax);
     const bool nasa7 = m_settings.kind == FitKind::Nasa7;
     PolynomialFit fit(nasa7 ? kNasa7Exponents : kNasa9Exponents, bounds, nasa7);
-    result.error = fit.Solve(Samples(points, 1), reference.t, reference.hR, reference.sR);
+    std::vector<PolynomialFit::Sample> samples = Samples(points, 1);
+    result.error = fit.Solve(samples, reference.t, reference.hR, reference.sR);
     if (!result.error.empty()) return result;
+    if (m_settings.minimax) Minimax(fit, samples, reference);
     result.record = MakeRecord(fit, identity, reference.t, reference.hR);
     if (!result.record) {
         result.error = "the fitted record could not be made";
@@ -183,6 +187,39 @@ FitResult NasaFitter::Fit(const std::vector<FitPoint>& points, const FitPoint& r
     FitMeasure::Deviations(*result.record, points, quality);
     quality.jumps = FitMeasure::Jumps(*result.record);
     return result;
+}
+
+void NasaFitter::Minimax(PolynomialFit& fit, std::vector<PolynomialFit::Sample> samples,
+                         const FitPoint& reference) const {
+    // Lawson's reweighting: each pass multiplies a sample's weight by its relative difference, so
+    // the weighted least squares creeps towards the fit of the smallest largest difference. Each
+    // pass is an exact constrained solve; the best pass is kept.
+    const std::size_t n = samples.size();
+    std::vector<double> relative(n), lawson(n, 1.0 / n), base(n);
+    for (std::size_t i = 0; i < n; ++i) base[i] = samples[i].weight;
+    PolynomialFit best = fit;
+    double bestWorst = INFINITY;
+    for (int pass = 0; pass <= kMinimaxPasses; ++pass) {
+        double worst = 0.0, sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PolynomialFit::Sample& sample = samples[i];
+            relative[i] =
+                std::fabs(fit.CpR(fit.IntervalOf(sample.t), sample.t) - sample.cpR) * base[i];
+            worst = std::max(worst, relative[i]);
+            sum += lawson[i] * relative[i];
+        }
+        if (worst < bestWorst) {
+            bestWorst = worst;
+            best = fit;
+        }
+        if (pass == kMinimaxPasses || !(sum > 0.0)) break;
+        for (std::size_t i = 0; i < n; ++i) {
+            lawson[i] *= relative[i] / sum;
+            samples[i].weight = base[i] * std::sqrt(lawson[i]);
+        }
+        if (!fit.Solve(samples, reference.t, reference.hR, reference.sR).empty()) break;
+    }
+    fit = best;
 }
 
 std::string NasaFitter::ChooseBounds(const std::vector<FitPoint>& points, const FitPoint& reference,

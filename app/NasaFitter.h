@@ -6,11 +6,11 @@
 
 #include "app/FitQuality.h"
 #include "app/FitSettings.h"
+#include "app/PolynomialFit.h"
 #include "species/Composition.h"
 #include "species/SpeciePhase.h"
 
 class CSpecie;
-class PolynomialFit;
 struct ThermoTable;
 
 /// @brief What a fitted record is called and made of, where the source does not say.
@@ -63,6 +63,10 @@ private:
     /// @brief The common temperature that fits Cp best, by a search from coarse to fine.
     double SearchCommon(const std::vector<FitPoint>& points, const FitPoint& reference,
                         const std::vector<double>& sourceBounds) const;
+    /// @brief Reweights @p fit's samples until Cp's largest relative difference is near its
+    /// smallest.
+    void Minimax(PolynomialFit& fit, std::vector<PolynomialFit::Sample> samples,
+                 const FitPoint& reference) const;
     std::unique_ptr<CSpecie> MakeRecord(const PolynomialFit& fit, const FitIdentity& identity,
                                         double tref, double hR) const;
 

@@ -38,7 +38,7 @@ const std::vector<const CSpecie*>& Gases() {
     return gases;
 }
 
-void RefitAll(benchmark::State& state, CommonChoice common) {
+void RefitAll(benchmark::State& state, CommonChoice common, bool minimax = false) {
     const std::vector<const CSpecie*>& gases = Gases();
     if (gases.empty()) {
         state.SkipWithError("cea_thermo.inp not found beside the repository");
@@ -49,6 +49,7 @@ void RefitAll(benchmark::State& state, CommonChoice common) {
     settings.tmin = 200.0;
     settings.tmax = 6000.0;
     settings.common = common;
+    settings.minimax = minimax;
     const NasaFitter fitter(settings);
     std::vector<double> cp;
     int meeting = 0, refused = 0;
@@ -85,8 +86,12 @@ void BM_RefitCeaGasesTmid1000(benchmark::State& state) {
 void BM_RefitCeaGasesTmidAuto(benchmark::State& state) {
     RefitAll(state, CommonChoice::Auto);
 }
+void BM_RefitCeaGasesTmid1000Minimax(benchmark::State& state) {
+    RefitAll(state, CommonChoice::Fixed, true);
+}
 
 }  // namespace
 
 BENCHMARK(BM_RefitCeaGasesTmid1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RefitCeaGasesTmidAuto)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RefitCeaGasesTmid1000Minimax)->Unit(benchmark::kMillisecond)->Iterations(1);

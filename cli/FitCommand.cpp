@@ -38,6 +38,8 @@ const char kUsage[] =
     "  --nasa9 BOUNDS       NASA-9 records with inner bounds BOUNDS (\"1000,6000\"; \"none\"\n"
     "                       for one interval) instead of NASA-7\n"
     "  --threshold PCT      the largest deviation of Cp a good fit shows, % (default 0.5)\n"
+    "  --minimax            reweight the least squares towards the smallest largest deviation\n"
+    "                       of Cp (some 40 times slower)\n"
     "  --to FORMAT          thermo or chemkin (THERMO text, the default), binary or yaml\n"
     "  --tsv                the quality as tab-separated values with a header row\n"
     "  --table TABLE        fit the table TABLE; with it:\n"
@@ -129,7 +131,7 @@ int RunFit(int argc, char** argv) {
     std::vector<char*> args = JoinRange(argc, argv, storage);
     bool table = false;
     for (char* arg : args) table = table || !std::strncmp(arg, "--table", 7);
-    CommandSupport command(kUsage, {"--tsv"},
+    CommandSupport command(kUsage, {"--tsv", "--minimax"},
                            {"--species", "--tmid", "--range", "--nasa9", "--threshold", "--to",
                             "--table", "--name", "--composition", "--phase", "--hf298"});
     if (int status =
@@ -171,6 +173,7 @@ int RunFit(int argc, char** argv) {
     if (!command.Number("--threshold", 0.5, percent) || !(percent > 0.0))
         return command.UsageError("--threshold takes a percentage above 0");
     settings.threshold = percent / 100.0;
+    settings.minimax = options.Has("--minimax");
     const std::string to = options.Value("--to", "thermo");
     int format;
     if (to == "thermo" || to == "chemkin")

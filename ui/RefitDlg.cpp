@@ -59,6 +59,8 @@ CRefitDlg::CRefitDlg(std::vector<Source> sources, OpenNew openNew, QWidget* pare
     m_auto->setObjectName("autoTmid");
     m_tmid = SpinBox("tmid", 1.0, 1e5, 1000.0, 2, " K", this);
     m_threshold = SpinBox("threshold", 0.001, 100.0, 0.5, 3, " %", this);
+    m_minimax = new QCheckBox("Smallest largest deviation (slower)", this);
+    m_minimax->setObjectName("minimax");
     m_fit = new QPushButton("Fit", this);
     m_fit->setObjectName("fit");
     m_newDocument = new QPushButton("Open as new document", this);
@@ -78,7 +80,10 @@ CRefitDlg::CRefitDlg(std::vector<Source> sources, OpenNew openNew, QWidget* pare
     auto* form = new QFormLayout;
     form->addRow("Range:", range);
     form->addRow("Common temperature:", common);
-    form->addRow("Largest deviation of Cp:", m_threshold);
+    auto* quality = new QHBoxLayout;
+    quality->addWidget(m_threshold);
+    quality->addWidget(m_minimax);
+    form->addRow("Largest deviation of Cp:", quality);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName("summary");
@@ -147,6 +152,7 @@ FitSettings CRefitDlg::Settings() const {
     settings.common = m_fixed->isChecked() ? CommonChoice::Fixed : CommonChoice::Auto;
     settings.tcommon = m_tmid->value();
     settings.threshold = m_threshold->value() / 100.0;
+    settings.minimax = m_minimax->isChecked();
     return settings;
 }
 

@@ -73,6 +73,7 @@ private:
     QRadioButton* m_auto;
     QDoubleSpinBox* m_tmid;
     QDoubleSpinBox* m_threshold;
+    QCheckBox* m_minimax;
     QPushButton* m_fit;
     QPushButton* m_newDocument;
     QLabel* m_summary;

@@ -132,6 +132,22 @@ TEST(NasaFitter, AutomaticCommonTemperatureFitsNoWorseThanTheFixedOne) {
     EXPECT_EQ(chosen.quality.bounds[0], std::round(chosen.quality.bounds[0]));
 }
 
+TEST(NasaFitter, MinimaxLowersTheLargestDeviationAndKeepsTheConditions) {
+    CSpeciesDBEx db;
+    const CSpecie* source = LoadFixture(db, "FXO2");
+    FitSettings settings;
+    settings.rangeGiven = true;
+    settings.tmin = 200.0;
+    settings.tmax = 6000.0;
+    const FitResult plain = NasaFitter(settings).Refit(*source);
+    settings.minimax = true;
+    const FitResult minimax = NasaFitter(settings).Refit(*source);
+    ASSERT_TRUE(plain.record && minimax.record);
+    EXPECT_LT(minimax.quality.cp.relative, 0.8 * plain.quality.cp.relative);
+    EXPECT_LT(minimax.quality.LargestJump(), 1e-10);
+    ExpectSameAtReference(*source, *minimax.record);
+}
+
 TEST(NasaFitter, FittedRecordsReadBackFromEveryWriter) {
     const auto source = ContinuousRecord();
     const FitResult result = NasaFitter().Refit(*source);

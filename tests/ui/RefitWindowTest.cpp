@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +62,8 @@ TEST_F(RefitWindow, FitsTheSelectedSpeciesShowsTheirQualityAndCurves) {
 
     // The fit chooses the common temperature; the quality says so.
     Click(dialog->findChild<QRadioButton*>("autoTmid"));
+    Click(dialog->findChild<QCheckBox*>("minimax"));
+    EXPECT_TRUE(dialog->Settings().minimax);
     Click(dialog->findChild<QPushButton*>("fit"));
     EXPECT_TRUE(Cell(*dialog, 1, 2).endsWith(" (chosen)")) << Cell(*dialog, 1, 2).toStdString();
     EXPECT_TRUE(dialog->Results()[1].quality.commonChosen);
