@@ -20,6 +20,8 @@ const std::vector<int> kNasa9Exponents = {-2, -1, 0, 1, 2, 3, 4};
 constexpr std::size_t kSearchSamples = 600;
 // No common temperature within this share of the range from either end.
 constexpr double kSearchMargin = 0.05;
+// Samples of a record at most: a kelvin apart over 200,000 K.
+constexpr double kMostSamples = 2e5;
 // Reweighting passes towards the smallest largest difference of Cp.
 constexpr int kMinimaxPasses = 40;
 
@@ -83,11 +85,8 @@ FitResult NasaFitter::Refit(const CSpecie& source) const {
         return result;
     }
     const double step = m_settings.step > 0.0 ? m_settings.step : 1.0;
-    const double steps = std::ceil((tmax - tmin) / step - 1e-9);
-    if (steps > 1e7) {
-        result.error = "the range " + Range(tmin, tmax) + " is too wide to sample";
-        return result;
-    }
+    // Only a range wider than any real record's samples more coarsely than at the given step.
+    const double steps = std::min(std::ceil((tmax - tmin) / step - 1e-9), kMostSamples);
     auto pointAt = [&source](double t) {
         return FitPoint{t, source.GetCpR(t), source.GetHRT(t) * t, source.GetSR(t)};
     };
