@@ -11,9 +11,11 @@
 #include "app/ThermoTableReader.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "engine/DatabaseCodes.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinBlockReader.h"
 #include "species/ElementTable.h"
+#include "species/GenericFactory.h"
 #include "species/NumberText.h"
 
 namespace {
@@ -197,6 +199,11 @@ int RunFit(int argc, char** argv) {
         identity.name = options.Value("--name");
         if (identity.name.empty() || identity.name.find(' ') != std::string::npos)
             return command.UsageError("--name takes a name without blanks");
+        if (settings.kind == FitKind::Nasa7 && format == FORMAT_THERMO_TEXT &&
+            identity.name.size() > ChemkinBlockReader::kNameWidth)
+            return command.UsageError(
+                "--name: a NASA-7 record in THERMO text has a name of at "
+                "most 18 characters");
         if (std::string why = ReadComposition(options.Value("--composition"), identity.composition);
             !why.empty())
             return command.UsageError("--composition: " + why);
@@ -295,7 +302,13 @@ int RunFit(int argc, char** argv) {
     }
     std::ostringstream log;
     if (const int code = results.SaveToFile(out, format, &log); code != 0) {
-        std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, errno)
+        const int reason = errno;
+        // The species the format cannot hold (a name too long for a Chemkin record) are named.
+        const std::string verdict = CGenericFactory::GetErrorText(code);
+        std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
+        for (std::string line; std::getline(lines, line);)
+            if (line != verdict) std::cerr << line << '\n';
+        std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, reason)
                   << '\n';
         return EXIT_FILE_ERROR;
     }

@@ -95,6 +95,8 @@ TEST_F(FitCli, RefusesBadTablesAndOptions) {
         {"--table " + unsorted + " --composition 'C 1'" + out, 2, "a table needs --name"},
         {"--table " + unsorted + " --name X --composition 'Q 1'" + out, 2,
          "--composition: no element Q"},
+        {"--table " + unsorted + " --name ABCDEFGHIJKLMNOPQRS --composition 'C 1'" + out, 2,
+         "--name: a NASA-7 record in THERMO text has a name of at most 18 characters"},
         {kNasa9 + out + " --tmid warm", 2, "--tmid takes a temperature in K or auto"},
         {kNasa9 + out + " --range 6000 200", 2, "--range takes TMIN and TMAX"},
         {kNasa9 + out + " --to png", 2, "--to must be thermo, chemkin, binary or yaml"},
