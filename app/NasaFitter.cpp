@@ -18,6 +18,8 @@ const std::vector<int> kNasa7Exponents = {0, 1, 2, 3, 4};
 const std::vector<int> kNasa9Exponents = {-2, -1, 0, 1, 2, 3, 4};
 // Coarse samples a candidate common temperature is judged on; the chosen one is fitted on all.
 constexpr std::size_t kSearchSamples = 600;
+// Candidate common temperatures of the first, coarse pass at most.
+constexpr int kMostCandidates = 400;
 // No common temperature within this share of the range from either end.
 constexpr double kSearchMargin = 0.05;
 // Samples of a record at most: a kelvin apart over 200,000 K.
@@ -274,14 +276,21 @@ double NasaFitter::SearchCommon(const std::vector<FitPoint>& points, const FitPo
             best = tc;
         }
     };
-    // Steps of 50 K over a usual range, finer over a narrow one; then down to a kelvin.
+    // Steps of 50 K over a usual range, finer over a narrow one, never more than a few hundred;
+    // then down to a kelvin (to a millionth of the range over an absurd one). Counted steps: a
+    // temperature far above its step would not move when the step is added.
     double step = std::max(1.0, std::min(50.0, std::floor(width / 40.0)));
-    for (double tc = std::ceil(low / step) * step; tc < high; tc += step) consider(tc);
+    if (width / step > kMostCandidates) step = std::ceil(width / kMostCandidates);
+    const double first = std::ceil(low / step) * step;
+    for (int i = 0; i <= kMostCandidates && first + i * step < high; ++i)
+        consider(first + i * step);
     for (double bound : sourceBounds) consider(bound);
-    for (; step > 1.0;) {
-        const double fine = std::max(1.0, std::floor(step / 5.0));
+    const double finest = std::max(1.0, std::floor(width * 1e-6));
+    while (step > finest) {
+        const double fine = std::max(finest, std::floor(step / 5.0));
         const double centre = best;
-        for (double tc = centre - step; tc <= centre + step; tc += fine) consider(tc);
+        const int count = static_cast<int>(std::ceil(step / fine));
+        for (int i = -count; i <= count; ++i) consider(centre + i * fine);
         step = fine;
     }
     return best;

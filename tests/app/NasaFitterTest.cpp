@@ -268,6 +268,24 @@ TEST(NasaFitter, RefusesWhatCannotBeFitted) {
     }
 }
 
+TEST(NasaFitter, ChoiceOfTheCommonTemperatureOverAnAbsurdRangeEnds) {
+    // Candidates a fixed step apart over 1e12 K would never end.
+    ThermoTable table;
+    ASSERT_EQ(ThermoTableReader::ReadText("T Cp S H-H298\n300 30 200 0\n400 31 209 3\n"
+                                          "500 32 216 6\n600 33 222 9.3\n700 34 227 13\n"
+                                          "800 35 232 16\n900 36 236 20\n1e12 40 900 4e8\n",
+                                          "wide.tsv", table),
+              "");
+    FitIdentity identity;
+    identity.name = "WIDE";
+    identity.composition = {{FindElement("C"), 1}};
+    FitSettings settings;
+    settings.common = CommonChoice::Auto;
+    const FitResult result = NasaFitter(settings).FitTable(table, identity);
+    EXPECT_TRUE(result.record || !result.error.empty());
+    EXPECT_TRUE(result.quality.commonChosen);
+}
+
 TEST(NasaFitter, DefaultCommonTemperatureOutsideTheRangeIsChosen) {
     const auto source = ContinuousRecord(300.0, 5000.0);
     FitSettings settings;
