@@ -107,22 +107,27 @@ struct Fitted {
 };
 
 void PrintQuality(const std::vector<Fitted>& fits, bool tsv) {
-    const std::size_t widths[] = {18, 12, 6, 10, 7, 12, 7, 12, 7, 9, 0};
-    CommandSupport::PrintRow({"Species", "Range [K]", "Tmid", "Cp [%]", "at [K]", "H [kJ/mol]",
-                              "at [K]", "S [J/mol/K]", "at [K]", "Jump", "Verdict"},
+    // Each function's largest relative deviation, its size in the function's unit and where it
+    // lies.
+    const std::size_t widths[] = {18, 10, 6, 7, 9, 6, 7, 9, 6, 7, 9, 6, 8, 0};
+    CommandSupport::PrintRow({"Species", "Range [K]", "Tmid", "Cp %", "J/mol/K", "at K", "H %",
+                              "kJ/mol", "at K", "S %", "J/mol/K", "at K", "Jump", "Verdict"},
                              widths, tsv);
     for (const Fitted& fit : fits) {
         const FitQuality& q = fit.result.quality;
         std::string inner;
         for (double bound : q.bounds) inner += (inner.empty() ? "" : ",") + FormatGeneral(bound, 6);
         if (q.commonChosen) inner += "*";
-        CommandSupport::PrintRow(
-            {fit.name, FormatGeneral(q.tmin, 6) + "-" + FormatGeneral(q.tmax, 6), inner,
-             Percent(q.cp.relative), FormatGeneral(q.cp.at, 6), FormatGeneral(q.h.absolute, 3),
-             FormatGeneral(q.h.at, 6), FormatGeneral(q.s.absolute, 3), FormatGeneral(q.s.at, 6),
-             FormatGeneral(q.LargestJump(), 2),
-             q.Meets() ? "ok" : "misses " + Percent(q.threshold) + " %"},
-            widths, tsv);
+        std::vector<std::string> row = {
+            fit.name, FormatGeneral(q.tmin, 6) + "-" + FormatGeneral(q.tmax, 6), inner};
+        for (const FitDeviation* d : {&q.cp, &q.h, &q.s}) {
+            row.push_back(Percent(d->relative));
+            row.push_back(FormatGeneral(d->absolute, 3));
+            row.push_back(FormatGeneral(d->at, 6));
+        }
+        row.push_back(FormatGeneral(q.LargestJump(), 2));
+        row.push_back(q.Meets() ? "ok" : "misses " + Percent(q.threshold) + " %");
+        CommandSupport::PrintRow(row, widths, tsv);
     }
 }
 

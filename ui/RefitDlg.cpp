@@ -88,9 +88,10 @@ CRefitDlg::CRefitDlg(std::vector<Source> sources, OpenNew openNew, QWidget* pare
     m_summary = new QLabel(this);
     m_summary->setObjectName("summary");
     m_table = new QTableWidget(0, kColumns, this);
-    m_table->setHorizontalHeaderLabels({"Species", "Range, K", "Tmid, K", "Cp, %", "at, K",
-                                        "H, kJ/mol", "at, K", "S, J/(mol K)", "at, K", "Jump",
-                                        "Verdict"});
+    m_table->setHorizontalHeaderLabels({"Species", "Range, K", "Tmid, K", "Cp, %", "Cp, J/(mol K)",
+                                        "at, K", "H, %", "H, kJ/mol", "at, K", "S, %",
+                                        "S, J/(mol K)", "at, K", "Jump", "Verdict"});
+    m_table->horizontalHeaderItem(6)->setToolTip("Relative to Cp T");
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -179,21 +180,21 @@ void CRefitDlg::Fit() {
             cells[1] = Number(q.tmin, 6) + "-" + Number(q.tmax, 6);
             cells[2] = q.bounds.empty() ? QString() : Number(q.bounds[0], 6);
             if (q.commonChosen) cells[2] += " (chosen)";
-            cells[3] = Number(q.cp.relative * 100.0);
-            cells[4] = Number(q.cp.at, 6);
-            cells[5] = Number(q.h.absolute);
-            cells[6] = Number(q.h.at, 6);
-            cells[7] = Number(q.s.absolute);
-            cells[8] = Number(q.s.at, 6);
-            cells[9] = Number(q.LargestJump(), 2);
-            cells[10] = q.Meets() ? "ok" : "misses " + Number(q.threshold * 100.0) + " %";
+            int column = 3;
+            for (const FitDeviation* d : {&q.cp, &q.h, &q.s}) {
+                cells[column++] = Number(d->relative * 100.0);
+                cells[column++] = Number(d->absolute);
+                cells[column++] = Number(d->at, 6);
+            }
+            cells[12] = Number(q.LargestJump(), 2);
+            cells[13] = q.Meets() ? "ok" : "misses " + Number(q.threshold * 100.0) + " %";
         } else {
-            cells[10] = "not fitted: " + QString::fromLatin1(result.error.c_str());
+            cells[13] = "not fitted: " + QString::fromLatin1(result.error.c_str());
         }
         for (int column = 0; column < kColumns; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
         if (result.record && !q.Meets())
-            m_table->item(row, 10)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            m_table->item(row, 13)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     }
     m_table->resizeColumnsToContents();
     m_summary->setText(QString("%1 of %2 species fitted, %3 within %4 % in Cp.")

@@ -31,7 +31,7 @@ class CRefitDlg : public QDialog {
 
 public:
     /// @brief Columns of the quality table.
-    static constexpr int kColumns = 11;
+    static constexpr int kColumns = 14;
 
     /// @brief One species to fit: its record and its colour (0x00BBGGRR).
     struct Source {

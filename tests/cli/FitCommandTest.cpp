@@ -44,7 +44,7 @@ const CChemkinSpecie* ReadBack(CSpeciesDBEx& db, const std::string& path) {
 TEST_F(FitCli, RefitsNasa9RecordsAndPrintsTheirQuality) {
     const CliRun fit = Cli("fit " + kNasa9 + " " + Path("out.dat") + " --range 200 6000");
     EXPECT_EQ(fit.status, 0) << fit.err;
-    EXPECT_NE(fit.out.find("FXO2               200-6000     1000"), std::string::npos) << fit.out;
+    EXPECT_NE(fit.out.find("FXO2               200-6000   1000   "), std::string::npos) << fit.out;
     EXPECT_NE(fit.out.find("1 fitted, 1 within 0.5 % in Cp; deviation of Cp: median"),
               std::string::npos)
         << fit.out;

@@ -50,7 +50,7 @@ TEST_F(RefitWindow, FitsTheSelectedSpeciesShowsTheirQualityAndCurves) {
     EXPECT_EQ(Cell(*dialog, 0, 0), "CH4");
     EXPECT_EQ(Cell(*dialog, 0, 1), "200-3500");
     EXPECT_EQ(Cell(*dialog, 0, 2), "1000");
-    EXPECT_EQ(Cell(*dialog, 0, 10), "ok");
+    EXPECT_EQ(Cell(*dialog, 0, 13), "ok");
     EXPECT_EQ(dialog->Summary().text(), "2 of 2 species fitted, 2 within 0.5 % in Cp.");
     // A record whose Cp is a straight line is its own fit.
     const auto* ch4 = dynamic_cast<const CChemkinSpecie*>(dialog->Results()[0].record.get());
