@@ -34,6 +34,17 @@ int CommandSupport::Start(int argc, char** argv, std::size_t files, const char* 
     return -1;
 }
 
+int CommandSupport::StartMany(int argc, char** argv, std::size_t fewest, const char* expected) {
+    if (!m_args.Parse(argc, argv, 0)) return UsageError(m_args.Error());
+    if (m_args.Has("--help")) {
+        std::cout << m_usage << DatabaseLoader::OptionsHelp();
+        return EXIT_OK;
+    }
+    if (m_args.Positional().size() < fewest) return UsageError(expected);
+    if (!m_loader.Configure(m_args)) return EXIT_USAGE;
+    return -1;
+}
+
 bool CommandSupport::Number(const std::string& option, double fallback, double& value) const {
     if (!m_args.Has(option)) {
         value = fallback;

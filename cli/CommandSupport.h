@@ -18,6 +18,8 @@ public:
     /// @param expected the message when the number of positional arguments is not @p files
     /// (default: "expected one FILE" or "expected IN and OUT").
     int Start(int argc, char** argv, std::size_t files, const char* expected = nullptr);
+    /// @brief The same for a command that takes @p fewest files or more.
+    int StartMany(int argc, char** argv, std::size_t fewest, const char* expected);
 
     /// @brief The value of a numeric option, @p fallback when it is absent.
     /// @return false when the option's value is not a whole decimal number.

@@ -20,6 +20,7 @@ const char kUsage[] =
     "  convert IN OUT       write IN as THERMO text, binary image, Chemkin input or YAML\n"
     "  export FILE          tables of Cp, S and H over a temperature grid into text files\n"
     "  compare A B          species names held by one database and not the other\n"
+    "  compare --values A B the deviations of Cp, H, S and G of the species they share\n"
     "  reaction FILE EQ     balance, Gibbs energy, Kp, Kc and heat of a reaction\n"
     "  filter FILE          the species that pass phase, charge and composition conditions\n"
     "  check FILE           faults of the species: jumps at interval bounds, Cp, names\n"

@@ -1,7 +1,6 @@
 #include "engine/DatabaseFileLoader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -64,10 +63,7 @@ int DatabaseFileLoader::ReadFile(const std::string& path) {
     m_bytes.reset();
     m_source = path;
     std::string data;
-    errno = 0;
-    if (path.empty()) return DB_STREAM_ERROR;
-    if (!MemoryInputStream::ReadFile(path, data))
-        return errno == ENOMEM ? DB_MEMORY_FAULT : DB_STREAM_ERROR;
+    if (const int code = MemoryInputStream::ReadFileForLoad(path, data, nullptr)) return code;
     try {
         m_bytes = std::make_shared<const std::string>(std::move(data));
     } catch (const std::bad_alloc&) {

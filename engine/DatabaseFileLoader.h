@@ -49,8 +49,9 @@ public:
     /// @brief Adds a whole-file format, tried after those added before it.
     static void AddWholeFileFormat(WholeFileFormat format);
 
-    /// @brief Reads @p path into memory; 0, DB_STREAM_ERROR with errno set by the system, or
-    /// DB_MEMORY_FAULT when the file does not fit in memory.
+    /// @brief Reads @p path into memory as every load does (MemoryInputStream::ReadFileForLoad):
+    /// 0, DB_INVALID_ARGUMENT for an empty path, DB_STREAM_ERROR with errno set by the system,
+    /// or DB_MEMORY_FAULT when the file does not fit in memory.
     int ReadFile(const std::string& path);
     /// @brief Takes @p bytes as the contents of a file named @p source.
     void SetBytes(std::string bytes, const std::string& source);

@@ -80,10 +80,14 @@ int MemoryInputStream::ReadFileForLoad(const std::string& path, std::string& dat
     if (path.empty()) return CGenericFactory::ReportError(DB_INVALID_ARGUMENT, log);
     errno = 0;
     if (ReadFile(path, data)) return 0;
-    if (errno == ENOMEM) {
+    // The caller words the system's reason: the report must not change it.
+    const int reason = errno;
+    if (reason == ENOMEM) {
         CGenericFactory::ReportError(DB_MEMORY_FAULT, log);
         if (log) *log << "Not enough memory to read " << path << ".\n";
-        return DB_MEMORY_FAULT;
+    } else {
+        CGenericFactory::ReportError(DB_STREAM_ERROR, log);
     }
-    return CGenericFactory::ReportError(DB_STREAM_ERROR, log);
+    errno = reason;
+    return reason == ENOMEM ? DB_MEMORY_FAULT : DB_STREAM_ERROR;
 }

@@ -81,14 +81,15 @@ CSpeciesDBEx::Map::iterator CSpeciesDBEx::Insert(SpeciesEntry entry) {
     return m_species.emplace_hint(m_species.end(), name, std::move(entry));
 }
 
-void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in,
-                                int line) {
+void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, int line,
+                                std::string note) {
     SpeciesEntry entry;
     entry.line = line;
     entry.species.reset(specie);
     entry.source = source;
     entry.fromDatabaseFile = true;
     entry.identifier = specie;
+    entry.note = std::move(note);
     const auto at = Insert(std::move(entry));
     // Entries of one name stand together: a name met before has one beside the new entry. Seen
     // here, where the neighbours are at hand, the end of the load looks for them only if needed.
@@ -96,7 +97,6 @@ void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, std:
     if ((at != m_species.begin() && !less(std::prev(at)->first, at->first)) ||
         (std::next(at) != m_species.end() && !less(at->first, std::next(at)->first)))
         m_report.sameNames = true;
-    ReportProgress(in);
 }
 
 void CSpeciesDBEx::ReportProgress(std::istream& in) const {
@@ -265,7 +265,8 @@ int CSpeciesDBEx::LoadTextSpecies(std::istream& in, const std::string& source, s
         for (;;) {
             if (CSpecie* specie = CreateSpecie(in, &error, log)) {
                 const int line = m_report.objectStart >= 0 ? lines.LineOf(m_report.objectStart) : 0;
-                InsertLoaded(specie, source, in, line);
+                InsertLoaded(specie, source, line);
+                ReportProgress(in);
                 continue;
             }
             if (error == 0) continue;
@@ -315,7 +316,8 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
         for (; read < count; ++read) {
             CSpecie* specie = LoadSpecie(in, log);
             if (!specie) break;
-            InsertLoaded(specie, source, in);
+            InsertLoaded(specie, source);
+            ReportProgress(in);
         }
         if (MemoryFailedInRequest()) return EndWithMemoryFault(*this, log, true);
         // One record short still counts as complete.
@@ -329,21 +331,21 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
 
 int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& source,
                                    std::ostream* log, std::string* detail) {
+    std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
     std::vector<CanteraYamlReader::Item> species;
     const int code = CanteraYamlReader::Read(data, species, log, detail);
     Clear();
     m_report.Clear();
     m_source = source;
-    for (auto& item : species) {
-        SpeciesEntry entry;
-        entry.species = std::move(item.species);
-        entry.note = std::move(item.note);
-        entry.source = source;
-        entry.fromDatabaseFile = true;
-        entry.identifier = entry.species.get();
-        Insert(std::move(entry));
+    try {
+        for (auto& item : species)
+            InsertLoaded(item.species.release(), source, 0, std::move(item.note));
+        Reindex();
+    } catch (const std::bad_alloc&) {
+        return EndWithMemoryFault(*this, log, false);
     }
-    Reindex();
+    // The whole text has been read by now: the one report there is to give.
+    if (m_progress) m_progress(static_cast<std::streamoff>(data.size()));
     return code;
 }
 

@@ -106,8 +106,10 @@ private:
     Map::iterator Insert(SpeciesEntry entry);
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
-    /// @brief Takes a species just read from @p source; it is its own identifier.
-    void InsertLoaded(CSpecie* specie, const std::string& source, std::istream& in, int line = 0);
+    /// @brief Takes a species just read from @p source; it is its own identifier. Every load
+    /// inserts through here.
+    void InsertLoaded(CSpecie* specie, const std::string& source, int line = 0,
+                      std::string note = std::string());
     int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
     /// @brief The species of a text stream, as LoadFromTextStream reads them.
     int LoadTextSpecies(std::istream& in, const std::string& source, std::ostream* log);

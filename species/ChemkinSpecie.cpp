@@ -23,6 +23,14 @@ int Reject(std::ostream* log, const char* message) {
 
 }  // namespace
 
+IPolynomialRecord::Polynomials CChemkinSpecie::GetPolynomials() const {
+    Polynomials polynomials = CChemkinSpecieLite::GetPolynomials();
+    polynomials.bounds.insert(polynomials.bounds.begin() + 1, m_tcommon);
+    const double* a = m_high.Coefficients();
+    polynomials.sets.emplace_back(a, a + ChemkinPolynomial::kCoefficients);
+    return polynomials;
+}
+
 CSpecie* CChemkinSpecie::Clone() const {
     auto* copy = new CChemkinSpecie;
     copy->CopyLiteFields(*this);
@@ -63,10 +71,10 @@ bool CChemkinSpecie::LoadBinary(std::istream& in) {
     return true;
 }
 
-void CChemkinSpecie::FormatText() const {
-    m_text =
-        ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tcommon,
-                                        m_composition, m_low.Coefficients(), m_high.Coefficients());
+std::string CChemkinSpecie::FormatText() const {
+    return ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tcommon,
+                                           m_composition, m_low.Coefficients(),
+                                           m_high.Coefficients());
 }
 
 int CChemkinSpecie::Estimate(std::istream& in, std::ostream* log) {
@@ -120,14 +128,11 @@ int CChemkinSpecie::Parse(std::istream& in, std::ostream* log, ParsedChemkinBloc
 
 CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostream* log) {
     try {
-        auto specie = std::make_unique<CChemkinSpecie>();
-        specie->AssignParsed(g_parsed);
-        specie->m_tcommon = g_parsed.tcommon;
-        specie->m_high.SetCoefficients(g_parsed.upper);
+        CGenericFactory* specie = FromFields(g_parsed);
         SeekBlockEnd(in, g_parsed.end);
         if (log) *log << "Complete.\n";
         if (error) *error = 0;
-        return specie.release();
+        return specie;
     } catch (const std::exception&) {
         NoteMemoryFailure(log);
         return nullptr;
@@ -135,11 +140,13 @@ CGenericFactory* CChemkinSpecie::Create(std::istream& in, int* error, std::ostre
 }
 
 CChemkinSpecie* CChemkinSpecie::FromFields(const ParsedChemkinBlock& fields) {
-    auto specie = std::make_unique<CChemkinSpecie>();
-    specie->AssignParsed(fields);
-    specie->m_tcommon = fields.tcommon;
-    specie->m_high.SetCoefficients(fields.upper);
-    return specie.release();
+    return RecordFromFields<CChemkinSpecie>(fields);
+}
+
+void CChemkinSpecie::AssignParsed(const ParsedChemkinBlock& block) {
+    CChemkinSpecieLite::AssignParsed(block);
+    m_tcommon = block.tcommon;
+    m_high.SetCoefficients(block.upper);
 }
 
 CGenericFactory* CChemkinSpecie::Load(std::istream& in, std::ostream* log) {

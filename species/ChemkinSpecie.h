@@ -19,9 +19,10 @@ public:
     double GetHRT(double t) const override { return Interval(t).HRT(t); }
     double GetCpR(double t) const override { return Interval(t).CpR(t); }
     double GetMinusGRT(double t) const override { return Interval(t).MinusGRT(t); }
+    Polynomials GetPolynomials() const override;
 
     bool LoadBinary(std::istream& in) override;
-    void FormatText() const override;
+    std::string FormatText() const override;
     void PrepareTables() override;
 
     /// @brief Weight 28 when the block at the stream position is a two-interval record.
@@ -40,6 +41,12 @@ public:
     const double* GetUpperCoefficients() const { return m_high.Coefficients(); }
 
 private:
+    /// @brief The lower interval's fields as the one-interval record takes them, then the
+    /// common temperature and the upper set.
+    void AssignParsed(const ParsedChemkinBlock& block);
+    template <class Record, class Fields>
+    friend Record* RecordFromFields(const Fields& fields);
+
     const ChemkinPolynomial& Interval(double t) const { return t < m_tcommon ? m_low : m_high; }
 
     double m_tcommon = 0.0;

@@ -29,22 +29,21 @@ void CChemkinSpecieLite::GetTemperatureRange(double& tmin, double& tmax) const {
     tmax = m_tmax;
 }
 
+IPolynomialRecord::Polynomials CChemkinSpecieLite::GetPolynomials() const {
+    const double* a = m_low.Coefficients();
+    return {Model::Nasa7, {m_tmin, m_tmax}, {{a, a + ChemkinPolynomial::kCoefficients}}};
+}
+
 const std::string& CChemkinSpecieLite::GetText() const {
-    if (m_text.empty()) FormatText();
-    return m_text;
+    return m_text.Get([this] { return FormatText(); });
 }
 
 std::string CChemkinSpecieLite::MakeText() const {
-    if (!m_text.empty()) return m_text;
-    FormatText();
-    std::string text;
-    text.swap(m_text);
-    return text;
+    return m_text.Make([this] { return FormatText(); });
 }
 
 const std::string& CChemkinSpecieLite::GetCompositionText() const {
-    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
-    return m_compositionText;
+    return m_compositionText.Get([this] { return FormatComposition(m_composition); });
 }
 
 void CChemkinSpecieLite::AssignParsed(const ParsedChemkinBlock& block) {
@@ -127,10 +126,10 @@ bool CChemkinSpecieLite::LoadBinary(std::istream& in) {
     return true;
 }
 
-void CChemkinSpecieLite::FormatText() const {
+std::string CChemkinSpecieLite::FormatText() const {
     static const double kNoUpperSet[ChemkinPolynomial::kCoefficients] = {};
-    m_text = ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tmax,
-                                             m_composition, m_low.Coefficients(), kNoUpperSet);
+    return ChemkinBlockReader::FormatBlock(m_name, m_comment, m_phase, m_tmin, m_tmax, m_tmax,
+                                           m_composition, m_low.Coefficients(), kNoUpperSet);
 }
 
 int CChemkinSpecieLite::Estimate(std::istream& in, std::ostream* log) {
@@ -186,11 +185,10 @@ int CChemkinSpecieLite::Parse(std::istream& in, std::ostream* log, ParsedChemkin
 
 CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::ostream* log) {
     try {
-        auto specie = std::make_unique<CChemkinSpecieLite>();
-        specie->AssignParsed(g_parsed);
+        CGenericFactory* specie = FromFields(g_parsed);
         SeekBlockEnd(in, g_parsed.end);
         if (error) *error = 0;
-        return specie.release();
+        return specie;
     } catch (const std::exception&) {
         NoteMemoryFailure(log);
         return nullptr;
@@ -198,9 +196,7 @@ CGenericFactory* CChemkinSpecieLite::Create(std::istream& in, int* error, std::o
 }
 
 CChemkinSpecieLite* CChemkinSpecieLite::FromFields(const ParsedChemkinBlock& fields) {
-    auto specie = std::make_unique<CChemkinSpecieLite>();
-    specie->AssignParsed(fields);
-    return specie.release();
+    return RecordFromFields<CChemkinSpecieLite>(fields);
 }
 
 CGenericFactory* CChemkinSpecieLite::Load(std::istream& in, std::ostream* log) {

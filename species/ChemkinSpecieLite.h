@@ -8,7 +8,10 @@
 #include "species/ChemkinBlockReader.h"
 #include "species/ChemkinPolynomial.h"
 #include "species/MemoryFault.h"
+#include "species/PolynomialRecord.h"
+#include "species/RecordFromFields.h"
 #include "species/Specie.h"
+#include "species/TextCache.h"
 
 struct ParsedChemkinBlock;
 
@@ -17,7 +20,7 @@ struct ParsedChemkinBlock;
 ///
 /// Evaluated with that one set over the whole range. The text writer puts the set in the lower
 /// place with the common temperature equal to Thigh, which reads back into this class.
-class CChemkinSpecieLite : public CSpecie {
+class CChemkinSpecieLite : public CSpecie, public IPolynomialRecord {
 public:
     static constexpr unsigned char kMarker = 0xB0;
     static constexpr int kWeight = 21;
@@ -40,11 +43,12 @@ public:
     double GetCpR(double t) const override { return m_low.CpR(t); }
     double GetMinusGRT(double t) const override { return m_low.MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     /// @brief Reads one binary record (marker included); on failure the stream is rewound.
     virtual bool LoadBinary(std::istream& in);
-    /// @brief Rebuilds the record text cache.
-    virtual void FormatText() const;
+    /// @brief The record in its text layout, made from its fields.
+    virtual std::string FormatText() const;
     virtual void PrepareTables();
 
     /// @brief Weight 21 when the block at the stream position is a one-interval record.
@@ -74,13 +78,15 @@ protected:
     void CopyLiteFields(const CChemkinSpecieLite& other);
     /// @brief Takes the fields an estimator parsed; the weight follows from the composition.
     void AssignParsed(const ParsedChemkinBlock& block);
+    template <class Record, class Fields>
+    friend Record* RecordFromFields(const Fields& fields);
 
     double m_tmin = 0.0;
     double m_tmax = 0.0;
     std::string m_name;
     std::string m_comment;
-    mutable std::string m_compositionText;
-    mutable std::string m_text;
+    TextCache m_compositionText;
+    TextCache m_text;
     int m_charge = 0;
     double m_weight = 0.0;
     int m_phase = PHASE_GAS;

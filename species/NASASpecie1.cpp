@@ -23,21 +23,15 @@ void CNASASpecie1::GetTemperatureRange(double& tmin, double& tmax) const {
 }
 
 const std::string& CNASASpecie1::GetText() const {
-    if (m_text.empty()) FormatText();
-    return m_text;
+    return m_text.Get([this] { return FormatText(); });
 }
 
 std::string CNASASpecie1::MakeText() const {
-    if (!m_text.empty()) return m_text;
-    FormatText();
-    std::string text;
-    text.swap(m_text);
-    return text;
+    return m_text.Make([this] { return FormatText(); });
 }
 
 const std::string& CNASASpecie1::GetCompositionText() const {
-    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
-    return m_compositionText;
+    return m_compositionText.Get([this] { return FormatComposition(m_composition); });
 }
 
 void CNASASpecie1::AssignParsed(const ParsedNasaBlock& block) {
@@ -70,6 +64,15 @@ void CNASASpecie1::CopyFields(const CNASASpecie1& other) {
     m_tmax = other.m_tmax;
     m_enthalpyOffset = other.m_enthalpyOffset;
     m_first.SetCoefficients(other.m_first.Coefficients());
+}
+
+IPolynomialRecord::Polynomials CNASASpecie1::GetPolynomials() const {
+    return {Model::Nasa9, {m_tmin, m_tmax}, {NineOf(m_first)}};
+}
+
+std::vector<double> CNASASpecie1::NineOf(const NasaPolynomial& set) {
+    const double* a = set.Coefficients();
+    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[8], a[9]};
 }
 
 CSpecie* CNASASpecie1::Clone() const {
@@ -124,11 +127,11 @@ bool CNASASpecie1::LoadBinary(std::istream& in) {
     return marker == kMarker;
 }
 
-void CNASASpecie1::FormatText() const {
-    m_text =
-        NasaBlockReader::FormatHeader(m_name, m_comment, m_identification, m_composition, m_phase,
-                                      m_weight, m_heatOfFormation) +
-        NasaBlockReader::FormatInterval(m_tmin, m_tmax, m_enthalpyOffset, m_first.Coefficients());
+std::string CNASASpecie1::FormatText() const {
+    return NasaBlockReader::FormatHeader(m_name, m_comment, m_identification, m_composition,
+                                         m_phase, m_weight, m_heatOfFormation) +
+           NasaBlockReader::FormatInterval(m_tmin, m_tmax, m_enthalpyOffset,
+                                           m_first.Coefficients());
 }
 
 int CNASASpecie1::Estimate(std::istream& in, std::ostream* log) {
@@ -140,10 +143,7 @@ CGenericFactory* CNASASpecie1::Create(std::istream& in, int* error, std::ostream
 }
 
 CNASASpecie1* CNASASpecie1::FromFields(const ParsedNasaBlock& fields) {
-    auto specie = std::make_unique<CNASASpecie1>();
-    specie->AssignParsed(fields);
-    specie->PrepareTables();
-    return specie.release();
+    return RecordFromFields<CNASASpecie1>(fields);
 }
 
 CGenericFactory* CNASASpecie1::Load(std::istream& in, std::ostream* log) {

@@ -5,11 +5,15 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "species/MemoryFault.h"
 #include "species/NasaBlockReader.h"
 #include "species/NasaPolynomial.h"
+#include "species/PolynomialRecord.h"
+#include "species/RecordFromFields.h"
 #include "species/Specie.h"
+#include "species/TextCache.h"
 #include "species/TextLine.h"
 
 /// @brief A NASA polynomial block (nine numbers per interval, powers -2 to 4 of T) with one
@@ -17,7 +21,7 @@
 ///
 /// Base of the two- and three-interval records, which keep their first interval in the fields of
 /// this class and reuse its reader, text writer and binary record.
-class CNASASpecie1 : public CSpecie {
+class CNASASpecie1 : public CSpecie, public IPolynomialRecord {
 public:
     static constexpr unsigned char kMarker = 0xB2;
     static constexpr int kWeight = 1;
@@ -41,14 +45,15 @@ public:
     double GetCpR(double t) const override { return m_first.CpR(t); }
     double GetMinusGRT(double t) const override { return m_first.MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     /// @brief Reads one binary record (marker included); on failure the stream stays where the
     /// failure happened.
     virtual bool LoadBinary(std::istream& in);
     /// @brief Derives the evaluation tables of every interval from its coefficient set.
     virtual void PrepareTables();
-    /// @brief Rebuilds the record text cache.
-    virtual void FormatText() const;
+    /// @brief The record in its text layout, made from its fields.
+    virtual std::string FormatText() const;
 
     /// @brief Weight 1 when the block at the stream position is a one-interval NASA record.
     static int Estimate(std::istream& in, std::ostream* log);
@@ -86,15 +91,20 @@ protected:
 
     /// @brief Takes the fields an estimator parsed; the weight follows from the composition.
     void AssignParsed(const ParsedNasaBlock& block);
+    template <class Record, class Fields>
+    friend Record* RecordFromFields(const Fields& fields);
     void CopyFields(const CNASASpecie1& other);
+    /// @brief The nine coefficients of a set, without the number between a7 and b1 that no
+    /// formula reads.
+    static std::vector<double> NineOf(const NasaPolynomial& set);
     /// @brief The one-interval record, markers included; the longer records embed it.
     void WriteRecord(std::ostream& out) const;
 
     std::string m_name;
     std::string m_comment;
     std::string m_identification;
-    mutable std::string m_compositionText;
-    mutable std::string m_text;
+    TextCache m_compositionText;
+    TextCache m_text;
     int m_phase = PHASE_GAS;
     int m_charge = 0;
     double m_weight = 0.0;
@@ -110,12 +120,10 @@ template <class Record>
 CGenericFactory* CNASASpecie1::CreateRecord(std::istream& in, int* error, std::ostream* log,
                                             const ParsedNasaBlock& parsed) {
     try {
-        auto specie = std::make_unique<Record>();
-        specie->AssignParsed(parsed);
-        specie->PrepareTables();
+        CGenericFactory* specie = RecordFromFields<Record>(parsed);
         SeekBlockEnd(in, parsed.end);
         if (error) *error = 0;
-        return specie.release();
+        return specie;
     } catch (const std::exception&) {
         NoteMemoryFailure(log);
         return nullptr;

@@ -32,6 +32,13 @@ void CNASASpecie2::CopyFields(const CNASASpecie2& other) {
     m_second.SetCoefficients(other.m_second.Coefficients());
 }
 
+IPolynomialRecord::Polynomials CNASASpecie2::GetPolynomials() const {
+    Polynomials polynomials = CNASASpecie1::GetPolynomials();
+    polynomials.bounds.push_back(m_tmax2);
+    polynomials.sets.push_back(NineOf(m_second));
+    return polynomials;
+}
+
 CSpecie* CNASASpecie2::Clone() const {
     auto copy = std::make_unique<CNASASpecie2>();
     copy->CopyFields(*this);
@@ -72,12 +79,13 @@ bool CNASASpecie2::LoadBinary(std::istream& in) {
     return marker == kMarker;
 }
 
-void CNASASpecie2::FormatText() const {
-    CNASASpecie1::FormatText();
-    NasaBlockReader::SetIntervalCount(m_text, 2);
-    m_text += "\n";
-    m_text += NasaBlockReader::FormatInterval(m_tmax, m_tmax2, m_enthalpyOffset2,
-                                              m_second.Coefficients());
+std::string CNASASpecie2::FormatText() const {
+    std::string text = CNASASpecie1::FormatText();
+    NasaBlockReader::SetIntervalCount(text, 2);
+    text += "\n";
+    text += NasaBlockReader::FormatInterval(m_tmax, m_tmax2, m_enthalpyOffset2,
+                                            m_second.Coefficients());
+    return text;
 }
 
 int CNASASpecie2::Estimate(std::istream& in, std::ostream* log) {
@@ -89,10 +97,7 @@ CGenericFactory* CNASASpecie2::Create(std::istream& in, int* error, std::ostream
 }
 
 CNASASpecie2* CNASASpecie2::FromFields(const ParsedNasaBlock& fields) {
-    auto specie = std::make_unique<CNASASpecie2>();
-    specie->AssignParsed(fields);
-    specie->PrepareTables();
-    return specie.release();
+    return RecordFromFields<CNASASpecie2>(fields);
 }
 
 CGenericFactory* CNASASpecie2::Load(std::istream& in, std::ostream* log) {

@@ -20,10 +20,11 @@ public:
     double GetCpR(double t) const override { return Interval(t).CpR(t); }
     double GetMinusGRT(double t) const override { return Interval(t).MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    Polynomials GetPolynomials() const override;
 
     bool LoadBinary(std::istream& in) override;
     void PrepareTables() override;
-    void FormatText() const override;
+    std::string FormatText() const override;
 
     /// @brief Weight 1 when the block at the stream position is a two-interval NASA record.
     static int Estimate(std::istream& in, std::ostream* log);
@@ -46,7 +47,8 @@ public:
 
 protected:
     void AssignParsed(const ParsedNasaBlock& block);
-    friend class CNASASpecie1;  // its CreateRecord builds records of every NASA class
+    template <class Record, class Fields>
+    friend Record* RecordFromFields(const Fields& fields);
     void CopyFields(const CNASASpecie2& other);
     /// @brief The two-interval record, markers included; the three-interval record embeds it.
     void WriteRecord(std::ostream& out) const;

@@ -32,6 +32,13 @@ void CNASASpecie3::CopyFields(const CNASASpecie3& other) {
     m_third.SetCoefficients(other.m_third.Coefficients());
 }
 
+IPolynomialRecord::Polynomials CNASASpecie3::GetPolynomials() const {
+    Polynomials polynomials = CNASASpecie2::GetPolynomials();
+    polynomials.bounds.push_back(m_tmax3);
+    polynomials.sets.push_back(NineOf(m_third));
+    return polynomials;
+}
+
 CSpecie* CNASASpecie3::Clone() const {
     auto copy = std::make_unique<CNASASpecie3>();
     copy->CopyFields(*this);
@@ -68,12 +75,13 @@ bool CNASASpecie3::LoadBinary(std::istream& in) {
     return marker == kMarker;
 }
 
-void CNASASpecie3::FormatText() const {
-    CNASASpecie2::FormatText();
-    NasaBlockReader::SetIntervalCount(m_text, 3);
-    m_text += "\n";
-    m_text += NasaBlockReader::FormatInterval(m_tmax2, m_tmax3, m_enthalpyOffset3,
-                                              m_third.Coefficients());
+std::string CNASASpecie3::FormatText() const {
+    std::string text = CNASASpecie2::FormatText();
+    NasaBlockReader::SetIntervalCount(text, 3);
+    text += "\n";
+    text += NasaBlockReader::FormatInterval(m_tmax2, m_tmax3, m_enthalpyOffset3,
+                                            m_third.Coefficients());
+    return text;
 }
 
 int CNASASpecie3::Estimate(std::istream& in, std::ostream* log) {
@@ -85,10 +93,7 @@ CGenericFactory* CNASASpecie3::Create(std::istream& in, int* error, std::ostream
 }
 
 CNASASpecie3* CNASASpecie3::FromFields(const ParsedNasaBlock& fields) {
-    auto specie = std::make_unique<CNASASpecie3>();
-    specie->AssignParsed(fields);
-    specie->PrepareTables();
-    return specie.release();
+    return RecordFromFields<CNASASpecie3>(fields);
 }
 
 CGenericFactory* CNASASpecie3::Load(std::istream& in, std::ostream* log) {

@@ -30,6 +30,7 @@
 #include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
 #include "ui/CompareBasesDlg.h"
+#include "ui/CompareValuesWnd.h"
 #include "ui/FindCtrl.h"
 #include "ui/IUserDialogs.h"
 #include "ui/Pictures.h"
@@ -142,6 +143,10 @@ void CMainFrame::CreateActions() {
     m_compareAction =
         AddAction("compare", "Compare databases...", "Compare the species of two databases");
     connect(m_compareAction, &QAction::triggered, this, &CMainFrame::OnCompare);
+    m_compareValuesAction = AddAction("compareValues", "Compare values...",
+                                      "Compare Cp, H, S and G of the species databases share");
+    connect(m_compareValuesAction, &QAction::triggered, this,
+            [this] { CCompareValuesWnd::ShowFor(*this, m_dialogs); });
     m_exitAction = AddAction("exit", "E&xit", "Quit the application; prompts to save documents");
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
@@ -266,7 +271,7 @@ void CMainFrame::CreateActions() {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addActions({m_newAction, m_openAction, m_reloadAction, m_closeAction, m_saveAsAction,
-                      m_compareAction});
+                      m_compareAction, m_compareValuesAction});
     file->addSeparator();
     m_recentMenu = file->addMenu("Recent Files");
     file->addSeparator();
@@ -636,6 +641,7 @@ void CMainFrame::UpdateCommands() {
     int loaded = 0;
     for (CMorvaneDoc* d : Documents()) loaded += !d->IsLoading();
     m_compareAction->setEnabled(loaded >= 2);
+    m_compareValuesAction->setEnabled(loaded >= 2);
     CSpecieListView* list = child ? &child->SpeciesList() : nullptr;
     const bool selection = list && list->HasSelection();
     for (QAction* action : {m_cutAction, m_copyAction, m_deleteAction})

@@ -117,6 +117,7 @@ private:
     QAction* m_closeAction;
     QAction* m_saveAsAction;
     QAction* m_compareAction;
+    QAction* m_compareValuesAction;
     QAction* m_exitAction;
     QAction* m_cutAction;
     QAction* m_copyAction;

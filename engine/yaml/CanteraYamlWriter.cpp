@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -11,8 +10,8 @@
 #include "engine/Latin1Text.h"
 #include "engine/yaml/CanteraPhases.h"
 #include "engine/yaml/YamlText.h"
-#include "species/ChemkinSpecie.h"
-#include "species/NASASpecie3.h"
+#include "species/NASASpecie1.h"
+#include "species/PolynomialRecord.h"
 #include "species/Specie.h"
 #include "species/SpeciePhase.h"
 
@@ -60,61 +59,20 @@ void WriteNumbers(std::string& out, const double* values, int count) {
     out += "]\n";
 }
 
-// NASA sets carry an eighth number between a7 and b1 that no formula reads; Cantera's nine
-// coefficients leave it out.
-void WriteNasaSet(std::string& out, const double* set) {
-    const double nine[9] = {set[0], set[1], set[2], set[3], set[4], set[5], set[6], set[8], set[9]};
-    out += "    - ";
-    WriteNumbers(out, nine, 9);
-}
-
-void WriteRanges(std::string& out, std::initializer_list<double> bounds) {
+void WriteThermo(std::string& out, const IPolynomialRecord::Polynomials& polynomials) {
+    out += polynomials.model == IPolynomialRecord::Model::Nasa7 ? "    model: NASA7\n"
+                                                                : "    model: NASA9\n";
     out += "    temperature-ranges: ";
-    WriteNumbers(out, bounds.begin(), static_cast<int>(bounds.size()));
+    WriteNumbers(out, polynomials.bounds.data(), static_cast<int>(polynomials.bounds.size()));
     out += "    data:\n";
+    for (const std::vector<double>& set : polynomials.sets) {
+        out += "    - ";
+        WriteNumbers(out, set.data(), static_cast<int>(set.size()));
+    }
 }
 
 void WriteNote(std::string& out, const std::string& note) {
     if (!note.empty()) out += "    note: " + Scalar(note) + '\n';
-}
-
-void WriteChemkinThermo(std::string& out, const CChemkinSpecieLite& specie) {
-    double tmin, tmax;
-    specie.GetTemperatureRange(tmin, tmax);
-    out += "    model: NASA7\n";
-    const auto* two = dynamic_cast<const CChemkinSpecie*>(&specie);
-    if (two)
-        WriteRanges(out, {tmin, two->GetCommonTemperature(), tmax});
-    else
-        WriteRanges(out, {tmin, tmax});
-    out += "    - ";
-    WriteNumbers(out, specie.GetCoefficients(), ChemkinPolynomial::kCoefficients);
-    if (two) {
-        out += "    - ";
-        WriteNumbers(out, two->GetUpperCoefficients(), ChemkinPolynomial::kCoefficients);
-    }
-}
-
-void WriteNasaThermo(std::string& out, const CNASASpecie1& specie) {
-    double tmin, tmax;
-    specie.GetTemperatureRange(tmin, tmax);
-    const auto* two = dynamic_cast<const CNASASpecie2*>(&specie);
-    const auto* three = dynamic_cast<const CNASASpecie3*>(&specie);
-    out += "    model: NASA9\n";
-    if (three)
-        WriteRanges(out, {tmin, specie.GetFirstUpperBound(), two->GetSecondUpperBound(), tmax});
-    else if (two)
-        WriteRanges(out, {tmin, specie.GetFirstUpperBound(), tmax});
-    else
-        WriteRanges(out, {tmin, tmax});
-    WriteNasaSet(out, specie.GetCoefficients());
-    if (two) WriteNasaSet(out, two->GetSecondCoefficients());
-    if (three) WriteNasaSet(out, three->GetThirdCoefficients());
-}
-
-bool HasThermoModel(const CSpecie& specie) {
-    return dynamic_cast<const CChemkinSpecieLite*>(&specie) ||
-           dynamic_cast<const CNASASpecie1*>(&specie);
 }
 
 // One ideal-gas phase of the gas species, so that Cantera's Solution opens the file; none when
@@ -185,7 +143,8 @@ bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<Item>& specie
     std::unordered_set<std::string> names;
     for (const Item& item : species) {
         const std::string& name = item.species->GetName();
-        const char* why = !HasThermoModel(*item.species) ? "its layout has no Cantera thermo model"
+        const char* why = !dynamic_cast<const IPolynomialRecord*>(item.species)
+                              ? "its layout has no Cantera thermo model"
                           : !names.insert(name).second
                               ? "a species of that name is written before it"
                               : nullptr;
@@ -215,10 +174,7 @@ bool CanteraYamlWriter::Write(std::ostream& out, const std::vector<Item>& specie
         if (const char* word = CanteraPhases::PhaseKeyWord(specie.GetPhase()))
             entry.append("  ").append(CanteraPhases::kPhaseKey).append(": ").append(word) += '\n';
         entry += "  thermo:\n";
-        if (const auto* chemkin = dynamic_cast<const CChemkinSpecieLite*>(&specie))
-            WriteChemkinThermo(entry, *chemkin);
-        else
-            WriteNasaThermo(entry, dynamic_cast<const CNASASpecie1&>(specie));
+        WriteThermo(entry, dynamic_cast<const IPolynomialRecord&>(specie).GetPolynomials());
         WriteNote(entry, item->note && !item->note->empty() ? *item->note : NoteOf(specie));
         out << entry;
     }

@@ -1,11 +1,15 @@
 // Any text through the loading engine with the Burcat plug-in's class registered as the plug-in
-// loader registers it, and the binary image of what loaded read back: no crash, no hang.
+// loader registers it, and the binary image of what loaded read back: no crash, no hang. What
+// loaded writes to Cantera YAML that loads again, a species for each name.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "BurcatSpecie.h"
+#include "engine/DatabaseCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/GenericFactory.h"
@@ -35,5 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     back.LoadFromImageStream(image, "image", nullptr);
     std::ostringstream text;
     db.SaveToStream(text, FORMAT_THERMO_TEXT, nullptr);
+
+    std::set<std::string> names;
+    for (int i = 0; i < db.GetCount(); ++i) names.insert(db.GetEntry(i).species->GetName());
+    std::ostringstream yaml;
+    const int saved = db.SaveToStream(yaml, FORMAT_CANTERA_YAML, nullptr);
+    if (saved != 0 && saved != DB_SPECIE_NOT_SAVED) std::abort();
+    CSpeciesDBEx again;
+    if (again.LoadFromYamlText(yaml.str(), "again", nullptr) != 0) std::abort();
+    if (static_cast<std::size_t>(again.GetCount()) != names.size()) std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <sstream>
+#include <vector>
 
 #include "BurcatBlock.h"
 #include "engine/LineCounter.h"
@@ -51,13 +52,23 @@ CSpecie* CBurcatSpecie::Clone() const {
 }
 
 const std::string& CBurcatSpecie::GetCompositionText() const {
-    if (m_compositionText.empty()) m_compositionText = FormatComposition(m_composition);
-    return m_compositionText;
+    return m_compositionText.Get([this] { return FormatComposition(m_composition); });
 }
 
 void CBurcatSpecie::GetTemperatureRange(double& tmin, double& tmax) const {
     tmin = m_tmin;
     tmax = m_tmax;
+}
+
+IPolynomialRecord::Polynomials CBurcatSpecie::GetPolynomials() const {
+    const auto set = [](const ChemkinPolynomial& polynomial) {
+        const double* a = polynomial.Coefficients();
+        return std::vector<double>(a, a + ChemkinPolynomial::kCoefficients);
+    };
+    if (m_tmin < kCommonTemperature && kCommonTemperature < m_tmax &&
+        Interval(m_tmin).Coefficients() != Interval(m_tmax).Coefficients())
+        return {Model::Nasa7, {m_tmin, kCommonTemperature, m_tmax}, {set(m_low), set(m_high)}};
+    return {Model::Nasa7, {m_tmin, m_tmax}, {set(Interval(m_tmin))}};
 }
 
 bool CBurcatSpecie::Save(std::ostream& out) const {

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "species/ChemkinPolynomial.h"
+#include "species/PolynomialRecord.h"
 #include "species/Specie.h"
+#include "species/TextCache.h"
 
 struct BurcatBlock;
 
 /// @brief A species of Burcat's database: two Chemkin-II intervals meeting at 1000 K, a name that
 /// may hold blanks, and the block's own four lines as its text.
-class CBurcatSpecie : public CSpecie {
+class CBurcatSpecie : public CSpecie, public IPolynomialRecord {
 public:
     static constexpr unsigned char kMarker = 0xC5;
     /// @brief Above the Chemkin-II classes, of which the one-interval one would also take many of
@@ -33,6 +35,9 @@ public:
     double GetCpR(double t) const override { return Interval(t).CpR(t); }
     double GetMinusGRT(double t) const override { return Interval(t).MinusGRT(t); }
     void GetTemperatureRange(double& tmin, double& tmax) const override;
+    /// @brief The sets that serve the record's range: both, split at 1000 K, only when the range
+    /// straddles it.
+    Polynomials GetPolynomials() const override;
 
     /// @brief Weight 30 when the block at the stream position is a Burcat block.
     static int Estimate(std::istream& in, std::ostream* log);
@@ -61,7 +66,7 @@ private:
     std::string m_name;
     std::string m_comment;
     std::string m_text;
-    mutable std::string m_compositionText;
+    TextCache m_compositionText;
     int m_charge = 0;
     double m_weight = 0.0;
     int m_phase = 0;

@@ -130,22 +130,19 @@ TEST_F(CliFiles, YamlConvertsAndEverySubcommandReadsIt) {
         << broken.err;
 }
 
-// A record of a plug-in class has no Cantera thermo model: as with THERMO text, it is named and
-// counted, the verdict follows, and the others are written.
-TEST_F(CliFiles, YamlConvertNamesWhatItRefusedAndFails) {
+// A record of a plug-in class made of NASA-7 polynomials (Burcat's) is written as such, beside
+// the built-in ones, and gives its values back.
+TEST_F(CliFiles, YamlConvertWritesPlugInRecordsMadeOfPolynomials) {
+    const std::string source = MORVANE_TEST_DATA_DIR "/burcat/burcat_and_chemkin.dat";
     const std::string yaml = Path("mixed.yaml");
-    const CliRun convert = Cli("convert " MORVANE_TEST_DATA_DIR "/burcat/burcat_and_chemkin.dat " +
-                               yaml + " --to yaml");
-    EXPECT_EQ(convert.status, 1);
-    EXPECT_EQ(convert.err,
-              "Specie \"CH4   RRHO\" not written: its layout has no Cantera thermo model.\n"
-              "1 specie was not written to Cantera YAML (each named above).\n"
-              "morvane-cli: " +
-                  yaml + ": CSpeciesDBEx: Save of a specie failed\n");
-    const CliRun list = Cli("list " + yaml);
-    EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_NE(list.out.find("AR"), std::string::npos) << list.out;
-    EXPECT_EQ(list.out.find("CH4"), std::string::npos) << list.out;
+    const CliRun convert = Cli("convert " + source + " " + yaml + " --to yaml");
+    EXPECT_EQ(convert.status, 0) << convert.err;
+    EXPECT_EQ(convert.err, "");
+    const std::string eval = "eval --raw --T 300,999.5,1000,2500,5000 ";
+    const CliRun fromYaml = Cli(eval + yaml);
+    EXPECT_EQ(fromYaml.status, 0) << fromYaml.err;
+    EXPECT_NE(fromYaml.out.find("CH4   RRHO"), std::string::npos) << fromYaml.out;
+    EXPECT_EQ(fromYaml.out, Cli(eval + source).out);
 }
 
 // Condensed and surface species of a YAML file are no gases: the classical limit of a gas's Cp

@@ -7,6 +7,7 @@
 
 #include "PluginFixture.h"
 #include "app/DatabaseCheck.h"
+#include "engine/DatabaseCodes.h"
 #include "engine/SpecieFactory.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/GenericFactory.h"
@@ -350,4 +351,42 @@ TEST_F(Burcat, ReadsEveryKindOfBlockWithItsValuesPhaseAndRange) {
     for (int i = 0; i < db.GetCount(); ++i)
         for (double t : {150.0, 900.0, 3000.0})
             EXPECT_EQ(back.GetEntry(i).species->GetCpR(t), db.GetEntry(i).species->GetCpR(t));
+}
+
+// Cantera YAML takes Burcat's records as the NASA-7 polynomials they are: each reads back with
+// its range, its phase and, over the range, the values of the set or sets that serve it. A
+// one-interval record is one range; the second record of a name is the only one left out.
+TEST_F(Burcat, CanteraYamlWritesEveryRecordAsItsPolynomials) {
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadSmart(db, ReadAll(MORVANE_TEST_DATA_DIR "/burcat/burcat_kinds.dat")), 0);
+    std::ostringstream yaml, log;
+    EXPECT_EQ(db.SaveToStream(yaml, FORMAT_CANTERA_YAML, &log), DB_SPECIE_NOT_SAVED);
+    EXPECT_EQ(log.str().substr(0, log.str().find('\n')),
+              "Specie \"ZNO\" not written: a species of that name is written before it.");
+    EXPECT_NE(yaml.str().find("- name: AL(cr)\n  composition: {Al: 1}\n  morvane-phase: solid\n"
+                              "  thermo:\n    model: NASA7\n    temperature-ranges: [200.0, "
+                              "933.61]\n"),
+              std::string::npos)
+        << yaml.str();
+
+    CSpeciesDBEx back;
+    ASSERT_EQ(back.LoadFromYamlText(yaml.str(), "burcat.yaml", nullptr), 0);
+    ASSERT_EQ(back.GetCount(), db.GetCount() - 1);
+    for (int i = 0; i < back.GetCount(); ++i) {
+        const CSpecie& read = *back.GetEntry(i).species;
+        SCOPED_TRACE(read.GetName());
+        const CSpecie* source = Named(db, read.GetName());
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(read.GetPhase(), source->GetPhase());
+        double tmin = 0, tmax = 0, smin = 0, smax = 0;
+        read.GetTemperatureRange(tmin, tmax);
+        source->GetTemperatureRange(smin, smax);
+        EXPECT_EQ(tmin, smin);
+        EXPECT_EQ(tmax, smax);
+        for (double t = tmin; t <= tmax; t += (tmax - tmin) / 16) {
+            EXPECT_EQ(read.GetCpR(t), source->GetCpR(t)) << t;
+            EXPECT_EQ(read.GetHRT(t), source->GetHRT(t)) << t;
+            EXPECT_EQ(read.GetSR(t), source->GetSR(t)) << t;
+        }
+    }
 }
