@@ -137,6 +137,23 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     return true;
 }
 
+bool CMorvaneDoc::OpenSpecies(const CSpeciesDBEx& species, const std::string& path) {
+    if (IsLoading()) return false;
+    DeleteContents();
+    m_path = path;
+    m_title = std::filesystem::path(path).filename().string();
+    m_colourFile.clear();
+    m_textCopy.clear();
+    m_loadedFormat.clear();
+    m_loadFailed = 0;
+    for (int i = 0; i < species.GetCount(); ++i) m_database.AddIndependentCopy(species.GetEntry(i));
+    m_log << "New database of " << species.GetCount() << " species, not yet saved: " << path
+          << "\n";
+    FinishLoad();
+    emit PathChanged();
+    return true;
+}
+
 bool CMorvaneDoc::OnReload() {
     return OnOpenDocument(m_database.GetSource());
 }

@@ -58,6 +58,9 @@ public:
     bool OnOpenDocument(const std::string& path);
     /// @brief Loads the database's source file again; false while a load runs.
     bool OnReload();
+    /// @brief Shows copies of @p species as a new database that no file holds yet (fitted
+    /// records, say); @p path is the file Save as proposes. False while a load runs.
+    bool OpenSpecies(const CSpeciesDBEx& species, const std::string& path);
     /// @brief Asks where and what to save, saves, and reopens a THERMO or binary save.
     /// @param filteredOrdinals the species list's rows, for the "Filtered" range.
     /// False when nothing was saved.

@@ -13,6 +13,8 @@ int RunReaction(int argc, char** argv);
 int RunFilter(int argc, char** argv);
 int RunCheck(int argc, char** argv);
 int RunPlugins(int argc, char** argv);
+/// @brief Exits with EXIT_CHECK_FAULTS when a fit misses its threshold.
+int RunFit(int argc, char** argv);
 
 /// @brief Exit statuses; check ends with EXIT_CHECK_FAULTS when it found a fault.
 enum ExitStatus : int { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2, EXIT_CHECK_FAULTS = 3 };

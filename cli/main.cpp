@@ -24,6 +24,7 @@ const char kUsage[] =
     "  reaction FILE EQ     balance, Gibbs energy, Kp, Kc and heat of a reaction\n"
     "  filter FILE          the species that pass phase, charge and composition conditions\n"
     "  check FILE           faults of the species: jumps at interval bounds, Cp, names\n"
+    "  fit IN OUT           NASA-7 (or NASA-9) records fitted to records or a table of Cp, S, H\n"
     "  plugins              the plug-ins loaded and the files skipped, with the reason\n"
     "Run 'morvane-cli COMMAND --help' for the options of a command.\n";
 
@@ -36,7 +37,7 @@ const Command kCommands[] = {
     {"info", RunInfo},         {"list", RunList},     {"eval", RunEval},
     {"convert", RunConvert},   {"export", RunExport}, {"compare", RunCompare},
     {"reaction", RunReaction}, {"filter", RunFilter}, {"check", RunCheck},
-    {"plugins", RunPlugins},
+    {"plugins", RunPlugins},   {"fit", RunFit},
 };
 
 }  // namespace

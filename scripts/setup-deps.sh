@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libyaml-dev libyaml-cpp-dev fonts-dejavu-core clang libclang-rt-14-dev xvfb xauth locales
+          libbenchmark-dev libyaml-dev libyaml-cpp-dev libeigen3-dev fonts-dejavu-core clang libclang-rt-14-dev xvfb xauth locales
           desktop-file-utils libxml2-utils shared-mime-info man-db dpkg-dev file lintian)
 
 sudo_cmd=()

@@ -36,6 +36,7 @@
 #include "ui/Pictures.h"
 #include "ui/PluginLoading.h"
 #include "ui/PluginsDlg.h"
+#include "ui/RefitDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
@@ -176,6 +177,21 @@ void CMainFrame::CreateActions() {
     connect(m_checkDatabaseAction, &QAction::triggered, this, [this] {
         if (CChildFrame* child = ActiveChild()) CCheckDatabaseDlg::ShowFor(*child);
     });
+    m_refitAction =
+        AddAction("refitNasa7", "Refit as NASA-7...", "Fit NASA-7 records to the selected species");
+    connect(m_refitAction, &QAction::triggered, this, [this] {
+        CChildFrame* child = ActiveChild();
+        if (!child) return;
+        const std::string folder = child->Document().GetFolder();
+        const QString path =
+            QString::fromStdString((folder.empty() ? "" : folder + "/") +
+                                   QFileInfo(QString::fromStdString(child->Document().GetTitle()))
+                                       .completeBaseName()
+                                       .toStdString() +
+                                   "-nasa7.dat");
+        CRefitDlg::ShowFor(
+            *child, [this, path](const CSpeciesDBEx& records) { OpenSpecies(records, path); });
+    });
 
     m_settingsAction = AddAction("settings", "Settings...", "Change application options");
     connect(m_settingsAction, &QAction::triggered, this, &CMainFrame::OnSettings);
@@ -270,6 +286,7 @@ void CMainFrame::CreateMenus() {
     edit->addActions({m_exportAction, m_namesListAction});
     edit->addSeparator();
     edit->addAction(m_checkDatabaseAction);
+    edit->addAction(m_refitAction);
 
     QMenu* view = menuBar()->addMenu("&View");
     view->addActions({m_toolbarAction, m_statusBarAction});
@@ -386,6 +403,17 @@ bool CMainFrame::OpenFile(const QString& path) {
     AddChild(child);
     UpdateCommands();
     return true;
+}
+
+CChildFrame* CMainFrame::OpenSpecies(const CSpeciesDBEx& species, const QString& path) {
+    auto* document = new CMorvaneDoc(*m_prompter, this);
+    auto* child = new CChildFrame(document, m_clipboard, m_dialogs);
+    connect(document, &CMorvaneDoc::PathChanged, this,
+            [this, document] { UpdateTitles(document); });
+    AddChild(child);
+    document->OpenSpecies(species, path.toStdString());
+    UpdateCommands();
+    return child;
 }
 
 CChildFrame* CMainFrame::NewWindow() {
@@ -618,6 +646,7 @@ void CMainFrame::UpdateCommands() {
     const bool selection = list && list->HasSelection();
     for (QAction* action : {m_cutAction, m_copyAction, m_deleteAction})
         action->setEnabled(selection);
+    m_refitAction->setEnabled(selection);
     m_pasteAction->setEnabled(document && m_clipboard.GetCount() > 0);
     // The filter parts need rows to work on; No Filters brings back rows a filter hid.
     const bool rows = list && list->Model().rowCount() > 0;

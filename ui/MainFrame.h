@@ -33,6 +33,9 @@ public:
     QList<CMorvaneDoc*> Documents() const;
     /// @brief Another window on the active document (New Window); null without one.
     CChildFrame* NewWindow();
+    /// @brief A new document window on copies of @p species, no file's yet; Save as proposes
+    /// @p path.
+    CChildFrame* OpenSpecies(const CSpeciesDBEx& species, const QString& path);
     QStringList RecentFiles() const { return m_recent; }
     /// @brief The file types of the Open dialog: the databases the program and its loaded
     /// plug-ins read, each plug-in's type, and all files.
@@ -125,6 +128,7 @@ private:
     QAction* m_exportAction;
     QAction* m_namesListAction;
     QAction* m_checkDatabaseAction;
+    QAction* m_refitAction;
     QAction* m_settingsAction;
     QAction* m_pluginsAction;
     QAction* m_aboutAction;
