@@ -9,6 +9,7 @@
 
 #include "BuildConfig.h"
 #include "CliRun.h"
+#include "FormulaOracle.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/ChemkinSpecie.h"
 #include "species/NumberText.h"
@@ -156,22 +157,9 @@ TEST(Cli, RawEvaluationAgreesWithTheFormulas) {
         const double t = ParseDouble(f[1]);
         const double* a =
             t < s->GetCommonTemperature() ? s->GetCoefficients() : s->GetUpperCoefficients();
-        const double lnT = std::log(t);
-        const double cp[] = {a[0], a[1] * t, a[2] * t * t, a[3] * t * t * t, a[4] * t * t * t * t};
-        const double h[] = {
-            a[0],    a[1] * t / 2, a[2] * t * t / 3, a[3] * t * t * t / 4, a[4] * t * t * t * t / 5,
-            a[5] / t};
-        const double sr[] = {
-            a[0] * lnT, a[1] * t, a[2] * t * t / 2, a[3] * t * t * t / 3, a[4] * t * t * t * t / 4,
-            a[6]};
-        auto expectNear = [&](const std::string& text, const double* terms, int n) {
-            double sum = 0, scale = 0;
-            for (int i = 0; i < n; ++i) sum += terms[i], scale += std::fabs(terms[i]);
-            EXPECT_LE(std::fabs(ParseDouble(text) - sum), 1e-12 * scale) << line;
-        };
-        expectNear(f[2], cp, 5);
-        expectNear(f[3], h, 6);
-        expectNear(f[4], sr, 6);
+        EXPECT_TRUE(Nasa7CpR(a, t).Agrees(ParseDouble(f[2]))) << line;
+        EXPECT_TRUE(Nasa7HRT(a, t).Agrees(ParseDouble(f[3]))) << line;
+        EXPECT_TRUE(Nasa7SR(a, t).Agrees(ParseDouble(f[4]))) << line;
         EXPECT_NEAR(ParseDouble(f[5]), ParseDouble(f[4]) - ParseDouble(f[3]),
                     1e-11 * std::fabs(ParseDouble(f[4])));
         ++checked;

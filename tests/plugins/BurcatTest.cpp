@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "FormulaOracle.h"
 #include "PluginFixture.h"
 #include "app/DatabaseCheck.h"
 #include "engine/DatabaseCodes.h"
@@ -55,21 +56,6 @@ std::map<std::string, Sets> ReadSets(const std::string& text) {
     }
     return sets;
 }
-
-struct Direct {
-    const double* a;
-    double CpR(double t) const {
-        return a[0] + a[1] * t + a[2] * t * t + a[3] * t * t * t + a[4] * t * t * t * t;
-    }
-    double HRT(double t) const {
-        return a[0] + a[1] * t / 2 + a[2] * t * t / 3 + a[3] * t * t * t / 4 +
-               a[4] * t * t * t * t / 5 + a[5] / t;
-    }
-    double SR(double t) const {
-        return a[0] * std::log(t) + a[1] * t + a[2] * t * t / 2 + a[3] * t * t * t / 3 +
-               a[4] * t * t * t * t / 4 + a[6];
-    }
-};
 
 // A smart text load (free text stepped over) of @p text.
 int LoadSmart(CSpeciesDBEx& db, const std::string& text, std::ostream* log = nullptr) {
@@ -147,12 +133,11 @@ TEST_F(Burcat, ValuesAgreeWithTheCoefficientsMeetingAt1000K) {
         SCOPED_TRACE(name);
         const CSpecie* s = Named(db, name);
         ASSERT_NE(s, nullptr);
-        const Direct lower{set.lower}, upper{set.upper};
         for (double t : {250.0, 298.15, 600.0, 999.99, 1000.0, 1500.0, 4000.0}) {
-            const Direct& d = t < 1000.0 ? lower : upper;
-            EXPECT_NEAR(s->GetCpR(t), d.CpR(t), 1e-12 * std::fabs(d.CpR(t)) + 1e-14) << t;
-            EXPECT_NEAR(s->GetHRT(t), d.HRT(t), 1e-11 * std::fabs(d.HRT(t)) + 1e-14) << t;
-            EXPECT_NEAR(s->GetSR(t), d.SR(t), 1e-12 * std::fabs(d.SR(t)) + 1e-14) << t;
+            const double* a = t < 1000.0 ? set.lower : set.upper;
+            EXPECT_TRUE(Nasa7CpR(a, t).Agrees(s->GetCpR(t))) << t;
+            EXPECT_TRUE(Nasa7HRT(a, t).Agrees(s->GetHRT(t))) << t;
+            EXPECT_TRUE(Nasa7SR(a, t).Agrees(s->GetSR(t))) << t;
         }
     }
 }
@@ -312,11 +297,11 @@ TEST_F(Burcat, ReadsEveryKindOfBlockWithItsValuesPhaseAndRange) {
         const Sets& set = sets.at(e.name);
         for (double t : {50.0, 298.15, 999.0, 1000.0, 1500.0, 4000.0, 7000.0}) {
             const std::string which = e.interval;
-            const Direct d{which == "upper" || (which == "both" && t >= 1000) ? set.upper
-                                                                              : set.lower};
-            EXPECT_NEAR(s->GetCpR(t), d.CpR(t), 1e-12 * std::fabs(d.CpR(t)) + 1e-14) << t;
-            EXPECT_NEAR(s->GetHRT(t), d.HRT(t), 1e-12 * std::fabs(d.HRT(t)) + 1e-12) << t;
-            EXPECT_NEAR(s->GetSR(t), d.SR(t), 1e-12 * std::fabs(d.SR(t)) + 1e-12) << t;
+            const double* a =
+                which == "upper" || (which == "both" && t >= 1000) ? set.upper : set.lower;
+            EXPECT_TRUE(Nasa7CpR(a, t).Agrees(s->GetCpR(t))) << t;
+            EXPECT_TRUE(Nasa7HRT(a, t).Agrees(s->GetHRT(t))) << t;
+            EXPECT_TRUE(Nasa7SR(a, t).Agrees(s->GetSR(t))) << t;
         }
     }
     // The misprinted weight: read with the composition's, and said with its line.

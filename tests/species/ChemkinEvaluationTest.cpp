@@ -3,40 +3,22 @@
 #include <cmath>
 
 #include "ChemkinFixtures.h"
-
-namespace {
-
-// Cp/R, H/RT, S/R and -G/RT straight from the formulas, for comparison with the tables.
-struct Direct {
-    const double* a;
-    double CpR(double t) const {
-        return a[0] + a[1] * t + a[2] * t * t + a[3] * t * t * t + a[4] * t * t * t * t;
-    }
-    double HRT(double t) const {
-        return a[0] + a[1] * t / 2 + a[2] * t * t / 3 + a[3] * t * t * t / 4 +
-               a[4] * t * t * t * t / 5 + a[5] / t;
-    }
-    double SR(double t) const {
-        return a[0] * std::log(t) + a[1] * t + a[2] * t * t / 2 + a[3] * t * t * t / 3 +
-               a[4] * t * t * t * t / 4 + a[6];
-    }
-};
-
-}  // namespace
+#include "FormulaOracle.h"
 
 TEST(ChemkinEvaluation, PicksTheIntervalAndExtrapolatesOutsideTheRange) {
     auto result = EstimateAndCreate<CChemkinSpecie>(ChemkinBlock().Text());
     ASSERT_TRUE(result.record);
     const CChemkinSpecie& s = *result.record;
-    const Direct lower{s.GetCoefficients()}, upper{s.GetUpperCoefficients()};
     // Below the common temperature the lower set; at it and above, the upper set.
     for (double t : {100.0, 300.0, 999.999, 1000.0, 3000.0, 5000.0, 8000.0}) {
-        const Direct& d = t < 1000.0 ? lower : upper;
-        EXPECT_NEAR(s.GetCpR(t), d.CpR(t), 1e-12 * std::fabs(d.CpR(t))) << t;
-        EXPECT_NEAR(s.GetHRT(t), d.HRT(t), 1e-11 * std::fabs(d.HRT(t))) << t;
-        EXPECT_NEAR(s.GetSR(t), d.SR(t), 1e-12 * std::fabs(d.SR(t))) << t;
+        const double* a = t < 1000.0 ? s.GetCoefficients() : s.GetUpperCoefficients();
+        EXPECT_TRUE(Nasa7CpR(a, t).Agrees(s.GetCpR(t))) << t;
+        EXPECT_TRUE(Nasa7HRT(a, t).Agrees(s.GetHRT(t))) << t;
+        EXPECT_TRUE(Nasa7SR(a, t).Agrees(s.GetSR(t))) << t;
+        EXPECT_TRUE(Nasa7MinusGRT(a, t).Agrees(s.GetMinusGRT(t))) << t;
     }
-    EXPECT_NE(lower.CpR(1000.0), upper.CpR(1000.0));
+    EXPECT_NE(Nasa7CpR(s.GetCoefficients(), 1000.0).value,
+              Nasa7CpR(s.GetUpperCoefficients(), 1000.0).value);
 }
 
 TEST(ChemkinEvaluation, DerivedFunctionsAgreeWithTheirDefinitions) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ChemkinFixtures.h"
+#include "FormulaOracle.h"
 #include "species/TextLine.h"
 
 namespace {
@@ -35,12 +36,6 @@ std::vector<std::unique_ptr<CChemkinSpecie>> ReadGri(std::string* names) {
 
 // |value - direct| against the sum of the magnitudes of the terms: the rounding a direct
 // evaluation itself cannot beat when terms cancel.
-void ExpectAgrees(double value, const double* terms, int n, const std::string& what) {
-    double sum = 0.0, scale = 0.0;
-    for (int i = 0; i < n; ++i) sum += terms[i], scale += std::fabs(terms[i]);
-    EXPECT_LE(std::fabs(value - sum), 1e-12 * scale) << what;
-}
-
 }  // namespace
 
 class GriDatabase : public ::testing::Test {
@@ -66,19 +61,11 @@ TEST_F(GriDatabase, FunctionsAgreeWithTheFormulas) {
         for (double t = 200.0; t <= 3500.0; t += 50.0) {
             const double* a =
                 t < s->GetCommonTemperature() ? s->GetCoefficients() : s->GetUpperCoefficients();
-            const double lnT = std::log(t), t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-            const double cp[] = {a[0], a[1] * t, a[2] * t2, a[3] * t3, a[4] * t4};
-            const double h[] = {a[0],          a[1] * t / 2,  a[2] * t2 / 3,
-                                a[3] * t3 / 4, a[4] * t4 / 5, a[5] / t};
-            const double sr[] = {a[0] * lnT,    a[1] * t,      a[2] * t2 / 2,
-                                 a[3] * t3 / 3, a[4] * t4 / 4, a[6]};
-            const double g[] = {a[0] * lnT,     a[1] * t / 2, a[2] * t2 / 6, a[3] * t3 / 12,
-                                a[4] * t4 / 20, a[6] - a[0],  -a[5] / t};
             const std::string what = s->GetName() + " at " + std::to_string(t);
-            ExpectAgrees(s->GetCpR(t), cp, 5, what);
-            ExpectAgrees(s->GetHRT(t), h, 6, what);
-            ExpectAgrees(s->GetSR(t), sr, 6, what);
-            ExpectAgrees(s->GetMinusGRT(t), g, 7, what);
+            EXPECT_TRUE(Nasa7CpR(a, t).Agrees(s->GetCpR(t))) << what;
+            EXPECT_TRUE(Nasa7HRT(a, t).Agrees(s->GetHRT(t))) << what;
+            EXPECT_TRUE(Nasa7SR(a, t).Agrees(s->GetSR(t))) << what;
+            EXPECT_TRUE(Nasa7MinusGRT(a, t).Agrees(s->GetMinusGRT(t))) << what;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FormulaOracle.h"
 #include "species/NASASpecie1.h"
 #include "species/NASASpecie2.h"
 #include "species/NASASpecie3.h"
@@ -104,50 +105,6 @@ inline std::vector<IntervalView> IntervalsOf(const CNASASpecie1& specie) {
         intervals.push_back({three->GetSecondUpperBound(), three->GetThirdUpperBound(),
                              three->GetThirdEnthalpyOffset(), three->GetThirdCoefficients()});
     return intervals;
-}
-
-/// A value of the NASA formulas evaluated term by term, with the sum of the terms' magnitudes
-/// against which a rounding difference is measured.
-struct Direct {
-    double value = 0.0;
-    double scale = 0.0;
-    void Add(double term) {
-        value += term;
-        scale += std::fabs(term);
-    }
-};
-
-inline Direct DirectCpR(const double* a, double t) {
-    Direct d;
-    for (double term : {a[0] / (t * t), a[1] / t, a[2], a[3] * t, a[4] * t * t, a[5] * t * t * t,
-                        a[6] * t * t * t * t})
-        d.Add(term);
-    return d;
-}
-
-inline Direct DirectHRT(const double* a, double t) {
-    Direct d;
-    for (double term : {-a[0] / (t * t), a[1] * std::log(t) / t, a[2], a[3] * t / 2,
-                        a[4] * t * t / 3, a[5] * t * t * t / 4, a[6] * t * t * t * t / 5, a[8] / t})
-        d.Add(term);
-    return d;
-}
-
-inline Direct DirectSR(const double* a, double t) {
-    Direct d;
-    for (double term : {-a[0] / (2 * t * t), -a[1] / t, a[2] * std::log(t), a[3] * t,
-                        a[4] * t * t / 2, a[5] * t * t * t / 3, a[6] * t * t * t * t / 4, a[9]})
-        d.Add(term);
-    return d;
-}
-
-inline Direct DirectMinusGRT(const double* a, double t) {
-    Direct d;
-    for (double term : {a[0] / (2 * t * t), -a[1] / t, -a[1] * std::log(t) / t, -a[8] / t,
-                        a[2] * std::log(t), a[9], -a[2], a[3] * t / 2, a[4] * t * t / 6,
-                        a[5] * t * t * t / 12, a[6] * t * t * t * t / 20})
-        d.Add(term);
-    return d;
 }
 
 /// Estimate and Create of one class on @p text; null when the class does not accept it.
