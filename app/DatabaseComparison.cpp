@@ -7,7 +7,7 @@ void DatabaseComparison::AddMissing(const CSpeciesDBEx& from, const CSpeciesDBEx
         const std::string& name = entry.species->GetName();
         if (other.FindSpecie(name)) continue;
         m_rows.push_back(ComparisonRow{name, fromIsFirst});
-        m_difference.Add(*entry.species, entry.source);
+        m_difference.Add(*entry.species, entry.Source());
     }
 }
 

@@ -77,8 +77,14 @@ CSpeciesDBEx::~CSpeciesDBEx() {
 CSpeciesDBEx::Map::iterator CSpeciesDBEx::Insert(SpeciesEntry entry) {
     // Files are often in name order already; the end is then the right place at once, and for
     // any other name the hint is ignored.
-    const std::string& name = entry.species->GetName();
+    const std::string_view name = entry.species->GetName();
     return m_species.emplace_hint(m_species.end(), name, std::move(entry));
+}
+
+std::shared_ptr<const std::string> CSpeciesDBEx::SharedSource(const std::string& source) {
+    if (!m_sharedSource || *m_sharedSource != source)
+        m_sharedSource = std::make_shared<const std::string>(source);
+    return m_sharedSource;
 }
 
 void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, int line,
@@ -86,7 +92,7 @@ void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, int 
     SpeciesEntry entry;
     entry.line = line;
     entry.species.reset(specie);
-    entry.source = source;
+    entry.source = SharedSource(source);
     entry.fromDatabaseFile = true;
     entry.identifier = specie;
     entry.note = std::move(note);
@@ -108,7 +114,7 @@ int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
     if (m_count == 0) m_source = source;
     SpeciesEntry entry;
     entry.species.reset(species.Clone());
-    entry.source = source;
+    entry.source = SharedSource(source);
     entry.fromDatabaseFile = m_source == source;
     Insert(std::move(entry));
     Reindex();
@@ -116,11 +122,11 @@ int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
 }
 
 int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
-    if (m_count == 0) m_source = other.source;
+    if (m_count == 0) m_source = other.Source();
     SpeciesEntry entry;
     entry.species.reset(other.species->Clone());
     entry.source = other.source;
-    entry.fromDatabaseFile = m_source == other.source;
+    entry.fromDatabaseFile = m_source == other.Source();
     entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
     entry.colour = other.colour;
     entry.line = other.line;
@@ -151,7 +157,7 @@ CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
         entry.colour = theirs.colour;
         entry.line = theirs.line;
         entry.note = theirs.note;
-        m_species.emplace(name, std::move(entry));
+        Insert(std::move(entry));
     }
     Reindex();
     return *this;

@@ -101,9 +101,12 @@ public:
     CSpeciesDBEx& operator=(const CSpeciesDBEx&) = delete;
 
 private:
-    using Map = std::multimap<std::string, SpeciesEntry, UpperCaseLess>;
+    // Keyed by the record's own name, which lives as long as the entry that owns the record.
+    using Map = std::multimap<std::string_view, SpeciesEntry, UpperCaseLess>;
 
     Map::iterator Insert(SpeciesEntry entry);
+    /// @brief The shared text of @p source: the one the entries of the last source given hold.
+    std::shared_ptr<const std::string> SharedSource(const std::string& source);
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier. Every load
@@ -118,6 +121,7 @@ private:
     std::vector<Map::iterator> m_index;
     int m_count = 0;
     std::string m_source;
+    std::shared_ptr<const std::string> m_sharedSource;
     std::function<void(std::streamoff)> m_progress;
     TextLoadReport m_report;
 };

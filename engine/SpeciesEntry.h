@@ -10,8 +10,8 @@
 struct SpeciesEntry {
     /// The record; destroyed with the entry.
     std::unique_ptr<CSpecie> species;
-    /// Name of the file the species came from.
-    std::string source;
+    /// Name of the file the species came from, shared by the entries of one file.
+    std::shared_ptr<const std::string> source;
     /// True when the source is the database's own.
     bool fromDatabaseFile = false;
     /// Position in name order from 0; -1 until the next Reindex.
@@ -27,4 +27,10 @@ struct SpeciesEntry {
     /// The whole note a Cantera YAML file gave the species, when the record's comment holds only
     /// part of it (a long or multi-line note); written back to YAML in place of the record's.
     std::string note;
+
+    /// @brief The name of the file the species came from; empty when none.
+    const std::string& Source() const {
+        static const std::string none;
+        return source ? *source : none;
+    }
 };

@@ -204,7 +204,7 @@ QString SpecieListModel::CellText(const SpeciesEntry& entry, int column) {
         case 7:
             return QString::fromLatin1(s.GetComment().c_str());
         case 8:
-            return QString::fromLocal8Bit(entry.source.c_str());
+            return QString::fromLocal8Bit(entry.Source().c_str());
         default:
             return QString();
     }
@@ -231,7 +231,7 @@ int SpecieListModel::Compare(const SpeciesEntry& a, const SpeciesEntry& b, int c
         case 7:
             return CompareBytes(x.GetComment(), y.GetComment());
         case 8:
-            return CompareBytes(a.source, b.source);
+            return CompareBytes(a.Source(), b.Source());
         default:
             return 0;
     }

@@ -79,8 +79,8 @@ TEST(DatabaseComparison, EachComparisonStartsAfreshAndKeepsTheSourceNames) {
     const CSpeciesDBEx& difference = comparison.GetDifference();
     EXPECT_EQ(difference.GetSource(), "a.dat");
     ASSERT_EQ(Names(difference), (std::vector<std::string>{"CH4", "N2", "O2"}));
-    EXPECT_EQ(difference.GetEntry(0).source, "a.dat");
-    EXPECT_EQ(difference.GetEntry(1).source, "b.dat");
+    EXPECT_EQ(difference.GetEntry(0).Source(), "a.dat");
+    EXPECT_EQ(difference.GetEntry(1).Source(), "b.dat");
     EXPECT_FALSE(difference.GetEntry(1).fromDatabaseFile);
     // Clones: the difference outlives nothing of the compared databases.
     EXPECT_NE(difference.GetEntry(0).species.get(), a.GetEntry(0).species.get());

@@ -119,7 +119,7 @@ TEST(DatabaseFileLoader, ReadsTheFileOnceAndKeepsItsBytes) {
         CSpeciesDBEx db;
         EXPECT_EQ(loader.Load(db, DatabaseLoadOptions()), 0);
         EXPECT_EQ(db.GetCount(), 1);
-        EXPECT_EQ(db.GetEntry(0).source, path);
+        EXPECT_EQ(db.GetEntry(0).Source(), path);
     }
     ASSERT_TRUE(loader.Bytes());
     EXPECT_EQ(*loader.Bytes(), text);

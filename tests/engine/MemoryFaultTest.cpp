@@ -153,7 +153,9 @@ void SweepAllocations(const std::string& bytes, int expectedCount, Load load) {
             EXPECT_EQ(outcome.count, expectedCount) << "allocation " << n;
         }
     }
-    EXPECT_GT(faults, 10) << "of " << n << " allocations";  // the sweep did reach into the load
+    // The sweep did reach into the load (a few allocations per species since compositions
+    // live in their records).
+    EXPECT_GT(faults, 5) << "of " << n << " allocations";
 }
 
 std::string MixedText() {

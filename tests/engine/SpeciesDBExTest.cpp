@@ -57,7 +57,7 @@ TEST(SpeciesDBEx, KeepsNamesInCaseInsensitiveOrderWithDuplicates) {
         EXPECT_EQ(db.GetEntry(i).ordinal, i);
         EXPECT_EQ(db.GetEntry(i).identifier, db.GetEntry(i).species.get());
         EXPECT_TRUE(db.GetEntry(i).fromDatabaseFile);
-        EXPECT_EQ(db.GetEntry(i).source, "test.dat");
+        EXPECT_EQ(db.GetEntry(i).Source(), "test.dat");
     }
 }
 

@@ -160,7 +160,9 @@ TEST(ChemkinEstimate, ReadsNameCommentAndChargeAsEachClassDefines) {
     auto full = EstimateAndCreate<CChemkinSpecie>(two.Text());
     ASSERT_TRUE(full.record);
     EXPECT_EQ(full.record->GetCharge(), -3);
-    EXPECT_EQ(full.record->GetComposition()->at(FindElement("E")), -3);
+    const Composition& composition = *full.record->GetComposition();
+    ASSERT_NE(composition.find(FindElement("E")), composition.end());
+    EXPECT_EQ(composition.find(FindElement("E"))->second, -3);
     EXPECT_EQ(full.record->GetName(), "CH4TEST");
     EXPECT_EQ(full.record->GetComment(), "T 1/99");
 

@@ -84,6 +84,31 @@ TEST(Composition, ElementFieldsSkipUnknownAndZeroAndKeepFirstCount) {
     electrons += AddElementField(c, "CO", " -2x");  // cobalt, signed count, trailing junk
     electrons += AddElementField(c, "E ", " -1");
     EXPECT_EQ(FormatComposition(c), "CCo-2+");
-    EXPECT_EQ(c.at(FindElement("C")), 1);
+    EXPECT_EQ(c.find(FindElement("C"))->second, 1);
     EXPECT_EQ(electrons, -1);
+}
+
+// Past the four entries a record holds in place, and back: order, copies, moves and removal
+// stay those of the map the composition stands for.
+TEST(Composition, KeepsTableOrderInPlaceAndBeyond) {
+    const char* symbols[] = {"O", "n", "C", "Ar", "H", "S", "He", "Cl"};
+    Composition c;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(c.emplace(FindElement(symbols[i]), i + 1).second) << symbols[i];
+        EXPECT_FALSE(c.emplace(FindElement(symbols[i]), 99).second);
+    }
+    EXPECT_EQ(FormatComposition(c), "Ar4C3Cl8H5He7N2OS6");
+    const Composition copy = c;
+    EXPECT_EQ(copy, c);
+    Composition moved = std::move(c);
+    EXPECT_EQ(moved, copy);
+    EXPECT_TRUE(c.empty());
+    for (const char* gone : {"Cl", "He", "S", "O"}) moved.erase(moved.find(FindElement(gone)));
+    EXPECT_EQ(FormatComposition(moved), "Ar4C3H5N2");
+    EXPECT_EQ(moved.find(FindElement("S")), moved.end());
+    Composition small = moved;
+    EXPECT_EQ(small, moved);
+    EXPECT_NE(small, copy);
+    small = copy;
+    EXPECT_EQ(small, copy);
 }
