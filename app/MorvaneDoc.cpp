@@ -106,7 +106,7 @@ void CMorvaneDoc::UpdateAllViews(const PlotHint& hint) {
 
 void CMorvaneDoc::DeleteContents() {
     // The selection goes with the entries it refers to.
-    m_selection.clear();
+    m_selection.Clear();
     m_database.Clear();
     PlotHint hint;
     hint.code = HINT_CONTENTS_CLEARED;
@@ -423,7 +423,7 @@ bool CMorvaneDoc::SaveDatabase(const SaveRequest& request,
     CSpeciesDBEx part;
     CSpeciesDBEx* toSave = &m_database;
     if (request.range == SaveRequest::RANGE_SELECTED) {
-        for (const auto& [identifier, entry] : m_selection) part.AddCopy(*entry);
+        for (const SpeciesEntry* entry : m_selection) part.AddCopy(*entry);
         if (part.GetCount() == 0) {
             m_prompter.ShowMessage("No selected species found!", "Save information",
                                    IDocumentPrompter::ICON_INFORMATION);
@@ -515,36 +515,25 @@ bool CMorvaneDoc::SetSpeciesColour(const SpeciesEntry& entry, std::uint32_t colo
 }
 
 void CMorvaneDoc::ReleaseSelection() {
-    std::vector<const SpeciesEntry*> selected;
-    selected.reserve(m_selection.size());
-    for (const auto& [identifier, entry] : m_selection) selected.push_back(entry);
-    SelectionBatch batch(*this);
-    for (const SpeciesEntry* entry : selected) DeselectSpecies(*entry);
+    m_selection.Clear();
 }
 
 void CMorvaneDoc::SelectSpecies(const SpeciesEntry& entry) {
-    if (!m_selection.emplace(entry.identifier, &entry).second) return;
-    PlotHint hint;
-    hint.code = HINT_SPECIE_SELECTED;
-    hint.entry = &entry;
-    hint.temperature = m_temperature;
-    UpdateAllViews(hint);
+    m_selection.Add({&entry});
 }
 
 void CMorvaneDoc::DeselectSpecies(const SpeciesEntry& entry) {
-    if (m_selection.erase(entry.identifier) == 0) return;
-    PlotHint hint;
-    hint.code = HINT_SPECIE_DESELECTED;
-    hint.entry = &entry;
-    UpdateAllViews(hint);
+    m_selection.Remove({&entry});
 }
 
-CMorvaneDoc::SelectionBatch::SelectionBatch(CMorvaneDoc& document) : m_document(document) {
-    if (m_document.m_batchDepth++ == 0) emit m_document.SelectionBatchStarted();
+void CMorvaneDoc::ChangeSelection(const std::vector<const SpeciesEntry*>& deselected,
+                                  const std::vector<const SpeciesEntry*>& selected) {
+    m_selection.Remove(deselected);
+    m_selection.Add(selected);
 }
 
-CMorvaneDoc::SelectionBatch::~SelectionBatch() {
-    if (--m_document.m_batchDepth == 0) emit m_document.SelectionBatchEnded();
+void CMorvaneDoc::SelectOnly(const SpeciesEntry& entry) {
+    m_selection.Replace({&entry});
 }
 
 void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, bool notify) {
@@ -552,11 +541,10 @@ void CMorvaneDoc::SetCurrentTemperature(double t, const CSpecie* identifier, boo
     if (!notify) return;
     PlotHint hint;
     if (m_selectionMode == 1) {
-        if (!identifier && !m_selection.empty()) identifier = m_selection.begin()->first;
-        auto it = m_selection.find(identifier);
+        if (!identifier && m_selection.Front()) identifier = m_selection.Front()->identifier;
         hint.code = HINT_TEMPERATURE;
         hint.identifier = identifier;
-        hint.entry = it == m_selection.end() ? nullptr : it->second;
+        hint.entry = m_selection.Find(identifier);
         hint.temperature = m_temperature;
     } else {
         hint.code = HINT_FLASH;

@@ -18,14 +18,16 @@
 #include "app/ExportSettings.h"
 #include "app/IDocumentPrompter.h"
 #include "app/PlotHint.h"
+#include "app/SpeciesSelection.h"
 #include "engine/SpeciesDBEx.h"
 
 /// @brief One open database: its species, loading log, selection, current temperature and
 /// selection mode, shared by all the views of its window.
 ///
 /// The document alone changes its database and selection; views read them through the const
-/// accessors and ask for changes through the operations below. Every change the views must know
-/// of is announced through Update with a PlotHint, on the user-interface thread.
+/// accessors and ask for changes through the operations below. Changes of the selection are
+/// announced by the selection's own signals, in ranges; every other change the views must know
+/// of through Update with a PlotHint. Both come on the user-interface thread.
 ///
 /// A load runs on a thread of its own; until LoadFinished the user interface leaves the
 /// database, the log and the paths alone, and the document refuses to reload, save or edit. The
@@ -86,7 +88,13 @@ public:
 
     void SelectSpecies(const SpeciesEntry& entry);
     void DeselectSpecies(const SpeciesEntry& entry);
-    /// @brief Deselects every species, each with HINT_SPECIE_DESELECTED.
+    /// @brief Deselects @p deselected, then selects @p selected after the species selected so
+    /// far; each part is announced once, in ranges.
+    void ChangeSelection(const std::vector<const SpeciesEntry*>& deselected,
+                         const std::vector<const SpeciesEntry*>& selected);
+    /// @brief Makes @p entry the only selected species, announced as one replacement.
+    void SelectOnly(const SpeciesEntry& entry);
+    /// @brief Deselects every species, announced once.
     void ReleaseSelection();
     /// @brief Removes these species from the database (the selection first) and tells the views
     /// to start again from it; false while a load runs.
@@ -97,20 +105,6 @@ public:
     /// @brief Gives the species its colour (0x00BBGGRR) and sends HINT_SPECIE_COLOR.
     bool SetSpeciesColour(const SpeciesEntry& entry, std::uint32_t colour);
 
-    /// @brief Brackets many selection changes, so that views may gather them and draw once
-    /// when the bracket closes (SelectionBatchEnded). Brackets may nest; the outermost counts.
-    class SelectionBatch {
-    public:
-        explicit SelectionBatch(CMorvaneDoc& document);
-        ~SelectionBatch();
-        SelectionBatch(const SelectionBatch&) = delete;
-        SelectionBatch& operator=(const SelectionBatch&) = delete;
-
-    private:
-        CMorvaneDoc& m_document;
-    };
-    /// @brief True inside a SelectionBatch.
-    bool InSelectionBatch() const { return m_batchDepth > 0; }
     /// @brief Sets the current temperature (298.15 K for exactly 0) and, with @p notify, tells
     /// the views: HINT_TEMPERATURE in trace mode, HINT_FLASH in flash mode.
     void SetCurrentTemperature(double t, const CSpecie* identifier, bool notify);
@@ -121,10 +115,8 @@ public:
     const CSpeciesDBEx& GetDatabase() const { return m_database; }
     /// @brief The bytes of the file the last load read; null before the first load.
     std::shared_ptr<const std::string> GetSourceBytes() const { return m_sourceBytes; }
-    /// @brief Selected species by identifier, in identifier order.
-    const std::map<const CSpecie*, const SpeciesEntry*>& GetSelection() const {
-        return m_selection;
-    }
+    /// @brief The selected species, in the order of their selection; views follow its signals.
+    const CSpeciesSelection& GetSelection() const { return m_selection; }
     double GetCurrentTemperature() const { return m_temperature; }
     int GetSelectionMode() const { return m_selectionMode; }
     /// @brief The loading log of every load of this document so far: the last load's whole, the
@@ -155,10 +147,6 @@ signals:
     void PathChanged();
     /// @brief From the load thread, as its last act; queued to FinishLoad.
     void LoadThreadEnded();
-    /// @brief Many selection changes follow, up to SelectionBatchEnded.
-    void SelectionBatchStarted();
-    /// @brief The selection changes announced by SelectionBatchStarted are all sent.
-    void SelectionBatchEnded();
 
 private:
     void LoadThread(std::string path);
@@ -186,7 +174,7 @@ private:
 
     IDocumentPrompter& m_prompter;
     CSpeciesDBEx m_database;
-    std::map<const CSpecie*, const SpeciesEntry*> m_selection;
+    CSpeciesSelection m_selection;
     std::string m_path;
     std::string m_title;
     std::string m_colourFile;
@@ -206,7 +194,6 @@ private:
     std::mutex m_pendingMutex;
     std::shared_ptr<PendingAnswer> m_pending;
     int m_loaded = 0;
-    int m_batchDepth = 0;
     ExportSettings m_exportSettings;
 };
 

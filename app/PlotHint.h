@@ -5,11 +5,10 @@
 class CSpecie;
 struct SpeciesEntry;
 
-/// @brief Codes of the notifications a document sends to its views.
+/// @brief Codes of the notifications a document sends to its views; its selection's changes
+/// come from the selection itself (CSpeciesSelection).
 enum PlotHintCode : int {
     HINT_CONTENTS_CLEARED = 5000,
-    HINT_SPECIE_SELECTED = 5001,
-    HINT_SPECIE_DESELECTED = 5002,
     HINT_TEMPERATURE = 5003,
     HINT_FLASH = 5004,
     HINT_SELECTION_MODE = 5005,

@@ -1,6 +1,6 @@
-// Selecting every species of a large database in the viewer's window: the three plots and the
-// exact values follow the selection. Runs on the offscreen platform with the chart library of
-// the build tree; the databases are made up here.
+// Selecting every species of a large database in the viewer's window, and deselecting them
+// again: the three plots and the exact values follow the selection. Runs on the offscreen platform
+// with the chart library of the build tree; the databases are made up here.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "ScratchHome.h"
 #include "SilentDialogs.h"
 #include "app/AppSettings.h"
+#include "app/MorvaneDoc.h"
 #include "engine/SpeciesDBEx.h"
 #include "plots/CurvexLibrary.h"
 #include "ui/ChildFrame.h"
@@ -23,7 +24,6 @@
 #include "ui/MorvaneApp.h"
 #include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
-#include "ui/ValuesView.h"
 
 namespace {
 
@@ -55,25 +55,41 @@ QString WriteDatabase(const QTemporaryDir& dir, int count) {
     return path;
 }
 
-void BM_SelectAll(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+// The viewer's window on a database of count species, its list filled.
+struct SelectionWindow {
     QTemporaryDir dir;
-    const QString path = WriteDatabase(dir, count);
     SilentDialogs dialogs;
     CSpeciesDBEx clipboard;
-    CMainFrame frame(dialogs, clipboard);
-    frame.resize(1280, 900);
-    frame.show();
-    if (path.isEmpty() || !frame.OpenFile(path)) {
+    CMainFrame frame{dialogs, clipboard};
+    CChildFrame* child = nullptr;
+
+    bool Open(int count) {
+        const QString path = WriteDatabase(dir, count);
+        frame.resize(1280, 900);
+        frame.show();
+        if (path.isEmpty() || !frame.OpenFile(path)) return false;
+        child = frame.ActiveChild();
+        while (child->SpeciesList().Model().rowCount() != count) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return true;
+    }
+    ~SelectionWindow() {
+        if (child) child->SpeciesList().clearSelection();
+        frame.close();
+    }
+};
+
+// Every iteration selects all; the deselect between them is not timed.
+void BM_SelectAll(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    SelectionWindow window;
+    if (!window.Open(count)) {
         state.SkipWithError("cannot open the database");
         return;
     }
-    CChildFrame& child = *frame.ActiveChild();
-    CSpecieListView& list = child.SpeciesList();
-    while (list.Model().rowCount() != count) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
+    CSpecieListView& list = window.child->SpeciesList();
     for (auto _ : state) {
         state.PauseTiming();
         list.clearSelection();
@@ -82,14 +98,41 @@ void BM_SelectAll(benchmark::State& state) {
         list.selectAll();
         QApplication::processEvents();  // the plots repaint here
     }
-    state.counters["selected"] = static_cast<double>(child.Values().topLevelItemCount());
-    list.clearSelection();
-    frame.close();
+    state.counters["selected"] =
+        static_cast<double>(window.child->Document().GetSelection().size());
+}
+
+// Every iteration deselects all after a select-all, which is not timed: a deselect of all should
+// cost what the select-all costs.
+void BM_DeselectAll(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    SelectionWindow window;
+    if (!window.Open(count)) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    CSpecieListView& list = window.child->SpeciesList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.selectAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.clearSelection();
+        QApplication::processEvents();
+    }
+    state.counters["selected"] =
+        static_cast<double>(window.child->Document().GetSelection().size());
 }
 
 }  // namespace
 
 BENCHMARK(BM_SelectAll)
+    ->Arg(2020)
+    ->Arg(5000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeselectAll)
     ->Arg(2020)
     ->Arg(5000)
     ->Arg(100000)

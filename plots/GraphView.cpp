@@ -53,7 +53,18 @@ CGraphView::CGraphView(CMorvaneDoc& document, const QString& defaultFileName,
     m_note->setStyleSheet("QLabel { background: #fff8dc; color: #202020; padding: 1px 4px; }");
     m_note->hide();
     connect(&m_document, &CMorvaneDoc::Update, this, &CGraphView::OnUpdate);
-    connect(&m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CGraphView::Settle);
+    const CSpeciesSelection& selection = m_document.GetSelection();
+    connect(&selection, &CSpeciesSelection::Added, this, &CGraphView::Settle);
+    connect(&selection, &CSpeciesSelection::Removed, this,
+            [this](int, const std::vector<const SpeciesEntry*>& entries) {
+                Remove(entries);
+                Settle();
+            });
+    connect(&selection, &CSpeciesSelection::Replaced, this, &CGraphView::FollowReplaced);
+    connect(&selection, &CSpeciesSelection::Cleared, this, [this] {
+        RemoveAll();
+        Settle();
+    });
 }
 
 CGraphView::~CGraphView() = default;
@@ -75,13 +86,7 @@ void CGraphView::InitialUpdate() {
         Settle();
     };
     // Another window on the document draws the species selected so far.
-    if (!m_document.IsLoading() && !m_document.GetSelection().empty()) {
-        for (const auto& [identifier, entry] : m_document.GetSelection()) {
-            m_waitingOrder[identifier] = m_nextOrder;
-            m_waiting[m_nextOrder++] = entry;
-        }
-        Settle();
-    }
+    if (!m_document.IsLoading() && !m_document.GetSelection().empty()) Settle();
     update();
 }
 
@@ -92,30 +97,26 @@ void CGraphView::ApplyOwnSettings() {
     ApplySettings(*m_chart);
 }
 
+CGraphView::CurveMap CGraphView::Curves() const {
+    CurveMap curves;
+    for (const auto& [identifier, plotted] : m_plotted)
+        for (const Curve& curve : plotted.curves) curves.emplace(identifier, curve);
+    return curves;
+}
+
+const std::vector<CGraphView::Curve>& CGraphView::CurvesOf(const CSpecie* identifier) const {
+    static const std::vector<Curve> none;
+    const auto it = m_plotted.find(identifier);
+    return it == m_plotted.end() ? none : it->second.curves;
+}
+
 void CGraphView::OnUpdate(const PlotHint& hint) {
     if (!m_chart) return;
     switch (hint.code) {
         case HINT_CONTENTS_CLEARED:
-            m_curves.clear();
-            m_drawn.clear();
-            m_waiting.clear();
-            m_waitingOrder.clear();
-            m_chart->DeleteProfile(0);
+            RemoveAll();
             PlaceNote();
             update();
-            break;
-        case HINT_SPECIE_SELECTED:
-            if (!hint.entry || m_drawn.count(hint.entry->identifier) ||
-                m_waitingOrder.count(hint.entry->identifier))
-                break;
-            m_waitingOrder[hint.entry->identifier] = m_nextOrder;
-            m_waiting[m_nextOrder++] = hint.entry;
-            if (!m_document.InSelectionBatch()) Settle();
-            break;
-        case HINT_SPECIE_DESELECTED:
-            if (!hint.entry) break;
-            Forget(*hint.entry);
-            if (!m_document.InSelectionBatch()) Settle();
             break;
         case HINT_TEMPERATURE:
             PlaceMarker(hint);
@@ -134,26 +135,50 @@ void CGraphView::OnUpdate(const PlotHint& hint) {
     }
 }
 
-void CGraphView::Forget(const SpeciesEntry& entry) {
-    const auto waiting = m_waitingOrder.find(entry.identifier);
-    if (waiting != m_waitingOrder.end()) {
-        m_waiting.erase(waiting->second);
-        m_waitingOrder.erase(waiting);
-        return;
+void CGraphView::Remove(const std::vector<const SpeciesEntry*>& entries) {
+    if (!m_chart) return;
+    // Drawn once, by Settle, from what is left.
+    m_chart->SetRedraw(0);
+    for (const SpeciesEntry* entry : entries) {
+        const auto it = m_plotted.find(entry->identifier);
+        if (it == m_plotted.end()) continue;
+        if (it->second.group == m_flashing) m_flashing = 0;
+        m_chart->DeleteGroup(it->second.group);
+        for (const Curve& curve : it->second.curves) m_chart->DeleteProfile(curve.key);
+        m_plotted.erase(it);
     }
-    RemoveCurves(entry);
+}
+
+void CGraphView::RemoveAll() {
+    if (!m_chart) return;
+    // The groups too: the chart keeps them until told, and a group left behind would be
+    // stopped in place of the one blinking.
+    for (const auto& [identifier, plotted] : m_plotted) m_chart->DeleteGroup(plotted.group);
+    m_plotted.clear();
+    m_flashing = 0;
+    m_chart->DeleteProfile(0);
+}
+
+void CGraphView::FollowReplaced() {
+    if (!m_chart) return;
+    const CSpeciesSelection& selection = m_document.GetSelection();
+    std::vector<const SpeciesEntry*> gone;
+    for (const auto& [identifier, plotted] : m_plotted)
+        if (!selection.Contains(identifier)) gone.push_back(plotted.entry);
+    Remove(gone);
+    Settle();
 }
 
 void CGraphView::Settle() {
     if (!m_chart) return;
     m_maxSpecies = std::max(1, CMorvaneDoc::Settings().maxPlotSpecies);
+    // The species drawn are the first selected ones, so the ones to draw come right after them.
     std::vector<const SpeciesEntry*> incoming;
-    while (static_cast<int>(m_drawn.size() + incoming.size()) < m_maxSpecies &&
-           !m_waiting.empty()) {
-        const SpeciesEntry* entry = m_waiting.begin()->second;
-        m_waitingOrder.erase(entry->identifier);
-        m_waiting.erase(m_waiting.begin());
-        incoming.push_back(entry);
+    if (!m_document.IsLoading()) {
+        for (const SpeciesEntry* entry : m_document.GetSelection()) {
+            if (static_cast<int>(m_plotted.size() + incoming.size()) >= m_maxSpecies) break;
+            if (!m_plotted.count(entry->identifier)) incoming.push_back(entry);
+        }
     }
     // The chart would repaint at once on every change, and a hint may come while the document
     // is half emptied: it is drawn once, later, from what this view then holds.
@@ -169,9 +194,7 @@ void CGraphView::AddCurves(const std::vector<const SpeciesEntry*>& entries) {
     // About one point per pixel column of the main window.
     const int pixels = std::max(2, window()->width());
     struct Added {
-        const SpeciesEntry* entry;
-        std::int32_t main;
-        std::int32_t group;
+        Plotted* plotted;
         int count;
     };
     std::vector<Added> added;
@@ -182,9 +205,9 @@ void CGraphView::AddCurves(const std::vector<const SpeciesEntry*>& entries) {
         species.GetTemperatureRange(tmin, tmax);
         // At least a kelvin apart, so that a species with an empty range still ends.
         const double step = std::max(1.0, std::ceil((tmax - tmin) / (pixels - 1)));
-        std::int32_t group = 0;
-        m_chart->CreateGroup(&group);
-        m_groups[entry->identifier] = group;
+        Plotted& plotted = m_plotted[entry->identifier];
+        plotted.entry = entry;
+        m_chart->CreateGroup(&plotted.group);
         m_temperatures.clear();
         m_values.clear();
         for (double t = tmin; t <= tmax; t += step) {
@@ -194,39 +217,35 @@ void CGraphView::AddCurves(const std::vector<const SpeciesEntry*>& entries) {
         const int count = static_cast<int>(m_temperatures.size());
         std::int32_t main = 0;
         m_chart->AddProfile(species.GetName().c_str(), entry->colour, &main);
-        m_chart->AddProfileToGroup(main, group);
+        m_chart->AddProfileToGroup(main, plotted.group);
         if (count > 0) m_chart->SetData(main, m_temperatures.data(), m_values.data(), count);
-        m_curves.emplace(entry->identifier, Curve{main, SEGMENT_WITHIN});
-        m_drawn.insert(entry->identifier);
-        added.push_back({entry, main, group, count});
+        plotted.curves.push_back(Curve{main, SEGMENT_WITHIN});
+        added.push_back({&plotted, count});
     }
     // One look at the X range for the whole batch: the continuations of every species added
     // together reach its ends.
     double xmin = 0, xmax = 0;
     if (m_chart->GetAxisRange(GI_XRANGE, &xmin, &xmax) != S_OK || !(xmax > xmin)) return;
-    for (const Added& a : added) AddExtrapolations(*a.entry, a.main, a.count, a.group, xmin, xmax);
+    for (const Added& a : added) AddExtrapolations(*a.plotted, a.count, xmin, xmax);
 }
 
-void CGraphView::AddExtrapolations(const SpeciesEntry& entry, std::int32_t main, int count,
-                                   std::int32_t group, double xmin, double xmax) {
-    const CSpecie& species = *entry.species;
+void CGraphView::AddExtrapolations(Plotted& plotted, int count, double xmin, double xmax) {
+    const CSpecie& species = *plotted.entry->species;
     double tmin = 0, tmax = 0;
     species.GetTemperatureRange(tmin, tmax);
-    std::uint32_t colour = entry.colour;
-    m_chart->GetProfileColor(main, &colour);
+    std::uint32_t colour = plotted.entry->colour;
+    m_chart->GetProfileColor(plotted.curves.front().key, &colour);
     if (tmin > xmin) {
         const int below = static_cast<int>(std::abs(xmin - tmin) * count / (xmax - xmin));
         if (below > 1) {
             const double start = xmin == 0 ? 50.0 : xmin;
-            AddSegment(species, entry.identifier, start, (tmin - start) / (below - 1), below,
-                       colour, SEGMENT_BELOW, group);
+            AddSegment(plotted, start, (tmin - start) / (below - 1), below, colour, SEGMENT_BELOW);
         }
     }
     if (tmax < xmax) {
         const int above = static_cast<int>(std::abs(xmax - tmax) * count / (xmax - xmin));
         if (above > 1)
-            AddSegment(species, entry.identifier, tmax, (xmax - tmax) / (above - 1), above, colour,
-                       SEGMENT_ABOVE, group);
+            AddSegment(plotted, tmax, (xmax - tmax) / (above - 1), above, colour, SEGMENT_ABOVE);
     }
 }
 
@@ -242,8 +261,8 @@ void CGraphView::FitAxes() {
         m_chart->GetAxisRange(vertical ? GI_YRANGE : GI_XRANGE, &range.minimum, &range.maximum);
         // An autoscaled axis of an empty chart spans 0 to 1 at its next paint; until then the
         // chart still reports the range it was last drawn or saved with.
-        if (autoscale && m_curves.empty()) range = {0, 1};
-        if (autoscale && !m_curves.empty())
+        if (autoscale && m_plotted.empty()) range = {0, 1};
+        if (autoscale && !m_plotted.empty())
             CCurvexLibrary::RoundRange(range.minimum, range.maximum);
         int major = 4, minor = 1;
         m_chart->GetValue(vertical ? GI_YMAJORTICKS : GI_XMAJORTICKS, &major);
@@ -260,14 +279,14 @@ QString CGraphView::NoteText() const {
 
 void CGraphView::PlaceNote() {
     if (!m_note) return;
-    const std::size_t selected = m_drawn.size() + m_waiting.size();
-    if (m_waiting.empty()) {
+    const std::size_t selected = m_document.IsLoading() ? 0 : m_document.GetSelection().size();
+    if (selected <= m_plotted.size()) {
         m_note->hide();
         return;
     }
     const QLocale english(QLocale::English);
     m_note->setText(QString("%1 of %2 selected species shown")
-                        .arg(english.toString(static_cast<qulonglong>(m_drawn.size())),
+                        .arg(english.toString(static_cast<qulonglong>(m_plotted.size())),
                              english.toString(static_cast<qulonglong>(selected))));
     m_note->adjustSize();
     // Bottom left, beside the axis title: the corner the chart leaves empty.
@@ -281,9 +300,9 @@ void CGraphView::resizeEvent(QResizeEvent* event) {
     if (m_note && !m_note->isHidden()) PlaceNote();
 }
 
-std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* identifier, double from,
-                                    double step, int count, std::uint32_t colour, int segment,
-                                    std::int32_t group) {
+void CGraphView::AddSegment(Plotted& plotted, double from, double step, int count,
+                            std::uint32_t colour, int segment) {
+    const CSpecie& species = *plotted.entry->species;
     m_temperatures.resize(count);
     m_values.resize(count);
     for (int i = 0; i < count; ++i) {
@@ -292,28 +311,13 @@ std::int32_t CGraphView::AddSegment(const CSpecie& species, const CSpecie* ident
     }
     std::int32_t key = 0;
     m_chart->AddProfile("", kBlack, &key);
-    m_chart->AddProfileToGroup(key, group);
+    m_chart->AddProfileToGroup(key, plotted.group);
     // Far from its range a species' values may grow without bound: they leave the plot instead
     // of flattening the curves drawn within the ranges.
     m_chart->SetProfileScaling(key, GRAPHER_AXIS_X);
     m_chart->SetData(key, m_temperatures.data(), m_values.data(), count);
     m_chart->SetProfileTemplate(key, 1, colour, LT_CUSTOM, kDash);
-    m_curves.emplace(identifier, Curve{key, segment});
-    return key;
-}
-
-void CGraphView::RemoveCurves(const SpeciesEntry& entry) {
-    const auto group = m_groups.find(entry.identifier);
-    if (group != m_groups.end()) {
-        m_chart->DeleteGroup(group->second);
-        m_groups.erase(group);
-        if (m_groups.empty()) m_chart->SetRedraw(0);
-    }
-    const auto [first, last] = m_curves.equal_range(entry.identifier);
-    for (auto it = first; it != last; ++it) m_chart->DeleteProfile(it->second.key);
-    m_curves.erase(first, last);
-    m_drawn.erase(entry.identifier);
-    update();
+    plotted.curves.push_back(Curve{key, segment});
 }
 
 void CGraphView::PlaceMarker(const PlotHint& hint) {
@@ -327,9 +331,8 @@ void CGraphView::PlaceMarker(const PlotHint& hint) {
                                              : SEGMENT_ABOVE;
     }
     std::int32_t key = 0;
-    const auto [first, last] = m_curves.equal_range(hint.identifier);
-    for (auto it = first; it != last; ++it)
-        if (it->second.segment == segment) key = it->second.key;
+    for (const Curve& curve : CurvesOf(hint.identifier))
+        if (curve.segment == segment) key = curve.key;
     double ymin = 0, ymax = 0;
     m_chart->GetAxisRange(GI_YRANGE, &ymin, &ymax);
     m_chart->SetMarkerPos(key, hint.temperature, (ymax - ymin) * 0.5);
@@ -337,25 +340,31 @@ void CGraphView::PlaceMarker(const PlotHint& hint) {
 
 void CGraphView::Flash(const CSpecie* identifier) {
     if (!identifier) {
-        if (!m_groups.empty()) m_chart->StopFlashGroup(m_groups.begin()->second);
+        if (m_flashing != 0)
+            m_chart->StopFlashGroup(m_flashing);
+        else if (!m_plotted.empty())
+            m_chart->StopFlashGroup(m_plotted.begin()->second.group);
+        m_flashing = 0;
         return;
     }
-    const auto group = m_groups.find(identifier);
-    if (group != m_groups.end()) m_chart->StartFlashGroup(group->second);
+    const auto it = m_plotted.find(identifier);
+    if (it == m_plotted.end()) return;
+    m_chart->StartFlashGroup(it->second.group);
+    m_flashing = it->second.group;
 }
 
 void CGraphView::SetColour(const CSpecie* identifier, std::uint32_t colour) {
-    const auto [first, last] = m_curves.equal_range(identifier);
-    for (auto it = first; it != last; ++it) m_chart->SetProfileColor(it->second.key, colour);
+    for (const Curve& curve : CurvesOf(identifier)) m_chart->SetProfileColor(curve.key, colour);
 }
 
 void CGraphView::TakeMarker(bool fromKey) {
-    if (!m_chart || m_curves.empty()) return;
+    if (!m_chart || m_plotted.empty()) return;
     std::int32_t key = 0;
     m_chart->GetSelectedProfile(&key);
     const CSpecie* identifier = nullptr;
-    for (const auto& [species, curve] : m_curves)
-        if (key != 0 && curve.key == key) identifier = species;
+    for (const auto& [species, plotted] : m_plotted)
+        for (const Curve& curve : plotted.curves)
+            if (key != 0 && curve.key == key) identifier = species;
     double x = 0, y = 0;
     if (m_chart->GetMarkerPos(&x, &y) == S_OK)
         m_document.SetCurrentTemperature(fromKey && x == 0 ? 298.15 : x, identifier, true);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -43,12 +42,24 @@ public:
         int segment = SEGMENT_WITHIN;
     };
     using CurveMap = std::multimap<const CSpecie*, Curve>;
+    /// @brief What the plot draws of one species: its chart group and its curves, the solid one
+    /// first.
+    struct Plotted {
+        const SpeciesEntry* entry = nullptr;
+        std::int32_t group = 0;
+        std::vector<Curve> curves;
+    };
 
     ~CGraphView() override;
 
     /// @brief The chart, or null when the chart library is missing.
     IGrapher* Chart() const { return m_chart.get(); }
-    const CurveMap& Curves() const { return m_curves; }
+    /// @brief Every curve drawn, by species.
+    CurveMap Curves() const;
+    /// @brief The curves drawn of one species, the solid one first; none when it is not drawn.
+    const std::vector<Curve>& CurvesOf(const CSpecie* identifier) const;
+    /// @brief The chart groups the plot holds, one per species drawn.
+    int GroupCount() const { return static_cast<int>(m_plotted.size()); }
     bool IsMaximized() const { return m_maximized; }
     /// @brief Forgets a maximized state: the window has laid its panes out afresh.
     void ForgetMaximized() { m_maximized = false; }
@@ -92,18 +103,21 @@ private:
     /// document's selection mode and the derived view's settings.
     void ApplyOwnSettings();
     void OnUpdate(const PlotHint& hint);
-    /// @brief Draws waiting species while there is room, then fits the axes and redraws once.
+    /// @brief Draws the first selected species not drawn yet while there is room, then fits the
+    /// axes and redraws once.
     void Settle();
     void AddCurves(const std::vector<const SpeciesEntry*>& entries);
-    void AddExtrapolations(const SpeciesEntry& entry, std::int32_t main, int count,
-                           std::int32_t group, double xmin, double xmax);
-    void Forget(const SpeciesEntry& entry);
+    void AddExtrapolations(Plotted& plotted, int count, double xmin, double xmax);
     void FitAxes();
     void PlaceNote();
-    std::int32_t AddSegment(const CSpecie& species, const CSpecie* identifier, double from,
-                            double step, int count, std::uint32_t colour, int segment,
-                            std::int32_t group);
-    void RemoveCurves(const SpeciesEntry& entry);
+    void AddSegment(Plotted& plotted, double from, double step, int count, std::uint32_t colour,
+                    int segment);
+    /// @brief Takes the curves and groups of these species off the chart.
+    void Remove(const std::vector<const SpeciesEntry*>& entries);
+    /// @brief Takes every curve and group off the chart.
+    void RemoveAll();
+    /// @brief Keeps the species still selected, draws those that take the free places.
+    void FollowReplaced();
     void PlaceMarker(const PlotHint& hint);
     void Flash(const CSpecie* identifier);
     void SetColour(const CSpecie* identifier, std::uint32_t colour);
@@ -113,13 +127,11 @@ private:
     CMorvaneDoc& m_document;
     IUserDialogs* m_dialogs = nullptr;
     CChartHolder m_chart;
-    CurveMap m_curves;
-    std::map<const CSpecie*, std::int32_t> m_groups;
-    std::set<const CSpecie*> m_drawn;
-    // Selected species without curves, in the order of their selection.
-    std::map<std::uint64_t, const SpeciesEntry*> m_waiting;
-    std::unordered_map<const CSpecie*, std::uint64_t> m_waitingOrder;
-    std::uint64_t m_nextOrder = 0;
+    // The species drawn, the first selected ones: the others of the document's selection wait
+    // for a place, in the order of their selection, which the selection keeps.
+    std::unordered_map<const CSpecie*, Plotted> m_plotted;
+    // The group blinking, 0 when none.
+    std::int32_t m_flashing = 0;
     int m_maxSpecies = 200;
     QLabel* m_note = nullptr;
     bool m_maximized = false;

@@ -94,12 +94,13 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
 
     connect(m_document, &CMorvaneDoc::LoadFinished, this, &CChildFrame::OnLoadFinished);
 
-    // A batch of selection changes (a select-all sends a hint per species) refreshes the commands
-    // once, as it ends; the list's selection reaches the document in such a batch too.
-    connect(m_document, &CMorvaneDoc::Update, this, [this] {
-        if (!m_document->InSelectionBatch()) emit CommandStateChanged();
-    });
-    connect(m_document, &CMorvaneDoc::SelectionBatchEnded, this, &CChildFrame::CommandStateChanged);
+    // A change of the selection, however many species it concerns, refreshes the commands once.
+    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
+    const CSpeciesSelection& selection = m_document->GetSelection();
+    connect(&selection, &CSpeciesSelection::Added, this, &CChildFrame::CommandStateChanged);
+    connect(&selection, &CSpeciesSelection::Removed, this, &CChildFrame::CommandStateChanged);
+    connect(&selection, &CSpeciesSelection::Replaced, this, &CChildFrame::CommandStateChanged);
+    connect(&selection, &CSpeciesSelection::Cleared, this, &CChildFrame::CommandStateChanged);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
     connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::CommandStateChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,

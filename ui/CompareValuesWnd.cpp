@@ -503,11 +503,8 @@ bool CCompareValuesWnd::SelectRow(int row) {
     // Each document is asked to select its record alone; its windows' lists show it.
     auto select = [this](CMorvaneDoc* document, const SpeciesEntry* entry) {
         if (!document || !entry) return;
-        {
-            CMorvaneDoc::SelectionBatch batch(*document);
-            document->ReleaseSelection();
-            document->SelectSpecies(*entry);
-        }
+        document->SelectOnly(*entry);
+        // The lists follow the document; each shows the row.
         for (CChildFrame* child : m_frame.Children())
             if (&child->Document() == document)
                 child->SpeciesList().SelectSpecies(entry->identifier);

@@ -130,9 +130,7 @@ CRefitDlg::CRefitDlg(std::vector<Source> sources, OpenNew openNew, QWidget* pare
 CRefitDlg::~CRefitDlg() = default;
 
 CRefitDlg* CRefitDlg::ShowFor(CChildFrame& child, OpenNew openNew) {
-    std::vector<const SpeciesEntry*> entries;
-    for (const auto& [identifier, entry] : child.Document().GetSelection())
-        entries.push_back(entry);
+    std::vector<const SpeciesEntry*> entries = child.Document().GetSelection().Entries();
     std::sort(entries.begin(), entries.end(),
               [](const SpeciesEntry* a, const SpeciesEntry* b) { return a->ordinal < b->ordinal; });
     std::vector<Source> sources;

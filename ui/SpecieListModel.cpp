@@ -58,6 +58,8 @@ SpecieListModel::SpecieListModel(const CSpeciesDBEx& database, QObject* parent)
 
 void SpecieListModel::Refill(const std::function<bool(const CSpecie&)>& passes) {
     beginResetModel();
+    m_rowOfStale = true;
+    std::unordered_map<const SpeciesEntry*, int>().swap(m_rowOf);
     m_rows.clear();
     m_rows.reserve(static_cast<std::size_t>(m_database.GetCount()));
     for (int i = 0; i < m_database.GetCount(); ++i) {
@@ -69,12 +71,15 @@ void SpecieListModel::Refill(const std::function<bool(const CSpecie&)>& passes) 
 
 void SpecieListModel::Clear() {
     beginResetModel();
+    m_rowOfStale = true;
+    std::unordered_map<const SpeciesEntry*, int>().swap(m_rowOf);
     m_rows.clear();
     endResetModel();
 }
 
 void SpecieListModel::SortRows(int column, bool ascending) {
     emit layoutAboutToBeChanged();
+    m_rowOfStale = true;
     if (column == 6 || column == 7) {
         // These texts are built on request; build each once, not at every comparison.
         std::vector<std::pair<std::string, const SpeciesEntry*>> keyed;
@@ -114,8 +119,15 @@ const SpeciesEntry* SpecieListModel::EntryAt(int row) const {
 }
 
 int SpecieListModel::RowOf(const SpeciesEntry* entry) const {
-    auto it = std::find(m_rows.begin(), m_rows.end(), entry);
-    return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
+    if (m_rowOfStale) {
+        m_rowOf.clear();
+        m_rowOf.reserve(m_rows.size());
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            m_rowOf.emplace(m_rows[row], static_cast<int>(row));
+        m_rowOfStale = false;
+    }
+    const auto it = m_rowOf.find(entry);
+    return it == m_rowOf.end() ? -1 : it->second;
 }
 
 int SpecieListModel::rowCount(const QModelIndex& parent) const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SpeciesDBEx.h"
@@ -39,6 +40,8 @@ public:
     /// earlier marks.
     void SetFindings(std::map<const CSpecie*, QString> findings);
     const SpeciesEntry* EntryAt(int row) const;
+    /// @brief The row of @p entry, -1 when no row holds it; at once, after a first look at
+    /// every row since the rows last changed.
     int RowOf(const SpeciesEntry* entry) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -58,6 +61,10 @@ public:
 private:
     const CSpeciesDBEx& m_database;
     std::vector<const SpeciesEntry*> m_rows;
+    // The row of every entry, built when first asked after the rows changed: a list that follows
+    // a selection of many species looks each of them up.
+    mutable std::unordered_map<const SpeciesEntry*, int> m_rowOf;
+    mutable bool m_rowOfStale = true;
     int m_sortColumn = 0;
     std::map<const CSpecie*, QString> m_findings;
 };

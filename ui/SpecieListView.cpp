@@ -62,9 +62,25 @@ CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSpecieListView::OnSelectionChanged);
     connect(&m_document, &CMorvaneDoc::Update, this, &CSpecieListView::OnUpdate);
+    const CSpeciesSelection& documentSelection = m_document.GetSelection();
+    connect(&documentSelection, &CSpeciesSelection::Added, this, [this](int first, int count) {
+        const auto& entries = m_document.GetSelection().Entries();
+        Follow(std::vector<const SpeciesEntry*>(entries.begin() + first,
+                                                entries.begin() + first + count),
+               QItemSelectionModel::Select);
+    });
+    connect(&documentSelection, &CSpeciesSelection::Removed, this,
+            [this](int, const std::vector<const SpeciesEntry*>& entries) {
+                Follow(entries, QItemSelectionModel::Deselect);
+            });
+    connect(&documentSelection, &CSpeciesSelection::Replaced, this, &CSpecieListView::FollowAll);
+    connect(&documentSelection, &CSpeciesSelection::Cleared, this, &CSpecieListView::FollowAll);
     // Another window on a document already open starts from what it holds, leaving the
-    // document's selection as the other windows made it.
-    if (!m_document.IsLoading()) m_model->Refill(nullptr);
+    // document's selection as the other windows made it, and shows that selection.
+    if (!m_document.IsLoading()) {
+        m_model->Refill(nullptr);
+        FollowAll();
+    }
 }
 
 bool CSpecieListView::IsFiltered() const {
@@ -89,16 +105,9 @@ void CSpecieListView::ToggleChargeFilter() {
     emit FilterChanged();
 }
 
-void CSpecieListView::DropEverySpecies() {
-    PlotHint hint;
-    hint.code = HINT_SPECIE_DESELECTED;
-    m_document.UpdateAllViews(hint);
-}
-
 void CSpecieListView::ClearFilters() {
     m_filter.phaseOn = m_filter.compositionOn = m_filter.chargeOn = false;
     Refill();
-    DropEverySpecies();
     emit FilterChanged();
 }
 
@@ -112,7 +121,6 @@ CFilterDlg* CSpecieListView::RunFilterOptions() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_filter = dialog->Filter();
-        DropEverySpecies();
         Refill();
         emit FilterChanged();
     });
@@ -128,7 +136,7 @@ void CSpecieListView::OnUpdate(const PlotHint& hint) {
 }
 
 void CSpecieListView::Refill() {
-    m_refilling = true;
+    m_quiet = true;
     setUpdatesEnabled(false);
     if (m_document.IsLoading()) {
         // The load thread is filling the database: the list stays empty until it has ended.
@@ -139,8 +147,9 @@ void CSpecieListView::Refill() {
         m_model->Refill(nullptr);
     }
     setUpdatesEnabled(true);
-    m_refilling = false;
-    // The refilled list selects nothing; the document's selection follows it.
+    m_quiet = false;
+    // The refilled list selects nothing; the document's selection follows it, and with it the
+    // values, the plots and the lists of the other windows.
     m_document.ReleaseSelection();
 }
 
@@ -161,12 +170,46 @@ std::vector<int> SelectedRowsOf(const QItemSelection& selection) {
 
 void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
                                          const QItemSelection& deselected) {
-    if (m_refilling) return;
-    CMorvaneDoc::SelectionBatch batch(m_document);
+    if (m_quiet) return;
+    std::vector<const SpeciesEntry*> gone, come;
     for (int row : SelectedRowsOf(deselected))
-        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.DeselectSpecies(*entry);
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) gone.push_back(entry);
     for (int row : SelectedRowsOf(selected))
-        if (const SpeciesEntry* entry = m_model->EntryAt(row)) m_document.SelectSpecies(*entry);
+        if (const SpeciesEntry* entry = m_model->EntryAt(row)) come.push_back(entry);
+    m_telling = true;
+    m_document.ChangeSelection(gone, come);
+    m_telling = false;
+}
+
+void CSpecieListView::Follow(const std::vector<const SpeciesEntry*>& entries,
+                             QItemSelectionModel::SelectionFlags how) {
+    if (m_telling || entries.empty()) return;
+    std::vector<int> rows;
+    rows.reserve(entries.size());
+    for (const SpeciesEntry* entry : entries)
+        if (const int row = m_model->RowOf(entry); row >= 0) rows.push_back(row);
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    // One range per run of neighbouring rows: a select-all made elsewhere is one range here.
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
+        selection.select(m_model->index(rows[i], 0),
+                         m_model->index(rows[j - 1], SpecieListModel::kColumns - 1));
+        i = j;
+    }
+    m_quiet = true;
+    selectionModel()->select(selection, how);
+    m_quiet = false;
+}
+
+void CSpecieListView::FollowAll() {
+    if (m_telling) return;
+    m_quiet = true;
+    selectionModel()->clearSelection();
+    m_quiet = false;
+    Follow(m_document.GetSelection().Entries(), QItemSelectionModel::Select);
 }
 
 void CSpecieListView::SortByColumn(int column) {
@@ -178,7 +221,7 @@ void CSpecieListView::SortByColumn(int column) {
     m_model->SortRows(column, m_ascending);
     m_ascending = !m_ascending;
     // Rows moved: the same species stay selected.
-    m_refilling = true;
+    m_quiet = true;
     QItemSelection selection;
     for (const SpeciesEntry* entry : keep) {
         const int row = m_model->RowOf(entry);
@@ -186,7 +229,7 @@ void CSpecieListView::SortByColumn(int column) {
                          m_model->index(row, SpecieListModel::kColumns - 1));
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_refilling = false;
+    m_quiet = false;
 }
 
 std::vector<const SpeciesEntry*> CSpecieListView::SelectedEntries() const {
@@ -201,10 +244,10 @@ bool CSpecieListView::HasSelection() const {
     return selectionModel()->hasSelection();
 }
 
-// Every change of a row's state reaches the document, and a refill releases both, so its
-// selection holds the selected rows' species (with a second window on the document, the species
-// its values and plots show). It knows their number at once; counting the rows would visit each
-// of them on every refresh of the status pane.
+// The rows follow the document's selection and tell it of every change of their own, so it
+// holds the selected rows' species (and, with another window on the document, those selected
+// there among rows this list leaves out). It knows their number at once; counting the rows
+// would visit each of them on every refresh of the status pane.
 int CSpecieListView::SelectedCount() const {
     return static_cast<int>(m_document.GetSelection().size());
 }
@@ -225,9 +268,9 @@ QString CSpecieListView::StatusText() const {
 
 bool CSpecieListView::Find(const QString& text) {
     const QString wanted = text.toUpper();
-    m_refilling = true;
+    m_quiet = true;
     selectionModel()->clearSelection();
-    m_refilling = false;
+    m_quiet = false;
     m_document.ReleaseSelection();
     QItemSelection found;
     int first = -1;

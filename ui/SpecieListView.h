@@ -107,10 +107,14 @@ protected:
 
 private:
     void OnUpdate(const PlotHint& hint);
+    /// @brief The user changed the rows' selection: the document's selection changes alike.
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    /// @brief The document's selection changed: the rows follow, unless the change came from
+    /// them.
+    void Follow(const std::vector<const SpeciesEntry*>& entries,
+                QItemSelectionModel::SelectionFlags how);
+    void FollowAll();
     std::vector<const SpeciesEntry*> SelectedEntries() const;
-    /// @brief HINT_SPECIE_DESELECTED without an entry: every view drops every species.
-    void DropEverySpecies();
 
     CMorvaneDoc& m_document;
     CSpeciesDBEx& m_clipboard;
@@ -120,5 +124,9 @@ private:
     SpeciesFilter m_filter;
     PopupCommands m_commands;
     bool m_ascending = true;
-    bool m_refilling = false;
+    // The rows' selection changes without the document being told: a refill, a sort, or the
+    // rows following the document.
+    bool m_quiet = false;
+    // The rows are telling the document of their change: its news are theirs already.
+    bool m_telling = false;
 };

@@ -1,25 +1,23 @@
 #pragma once
 
-#include <QTreeWidget>
-
-#include "app/PlotHint.h"
+#include <QTreeView>
 
 class CMorvaneDoc;
+class CValuesModel;
 
 /// @brief The "Exact values" tab: enthalpy, entropy and heat capacity of every selected species
 /// at the document's current temperature, one row each, in the order of selection.
-class CValuesView : public QTreeWidget {
+class CValuesView : public QTreeView {
     Q_OBJECT
 
 public:
     explicit CValuesView(CMorvaneDoc& document, QWidget* parent = nullptr);
 
-private:
-    void OnUpdate(const PlotHint& hint);
-    void Recompute(double t);
-    static void Compute(QTreeWidgetItem& item, double t);
+    /// @brief The number of rows, one per selected species.
+    int RowCount() const;
+    /// @brief The text of a cell.
+    QString Text(int row, int column) const;
 
-    CMorvaneDoc& m_document;
-    // The temperature every row shows; a new row at this temperature leaves the others alone.
-    double m_temperature = -1.0;
+private:
+    CValuesModel* m_model;
 };

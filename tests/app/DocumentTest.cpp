@@ -429,21 +429,70 @@ TEST_F(Document, SelectionTemperatureAndModeAreAnnounced) {
     m_doc->SetCurrentTemperature(700, b.identifier, true);
     m_doc->DeselectSpecies(a);
     m_doc->DeselectSpecies(a);
-    EXPECT_EQ(HintCodes(),
-              (std::vector<int>{HINT_SPECIE_SELECTED, HINT_SPECIE_SELECTED, HINT_TEMPERATURE,
-                                HINT_SELECTION_MODE, HINT_FLASH, HINT_SPECIE_DESELECTED}));
+    EXPECT_EQ(HintCodes(), (std::vector<int>{HINT_TEMPERATURE, HINT_SELECTION_MODE, HINT_FLASH}));
+    EXPECT_EQ(m_hints[0].identifier, b.identifier);
     EXPECT_EQ(m_hints[0].entry, &b);
-    EXPECT_EQ(m_hints[0].temperature, 500.0);
-    EXPECT_EQ(m_hints[2].identifier, std::min(a.identifier, b.identifier));
-    EXPECT_EQ(m_hints[2].temperature, 600.0);
-    EXPECT_NE(m_hints[2].entry, nullptr);
-    EXPECT_EQ(m_hints[4].identifier, b.identifier);
-    EXPECT_EQ(m_hints[4].entry, nullptr);
-    EXPECT_EQ(m_hints[5].entry, &a);
+    EXPECT_EQ(m_hints[0].temperature, 600.0);
+    EXPECT_EQ(m_hints[2].identifier, b.identifier);
+    EXPECT_EQ(m_hints[2].entry, nullptr);
+    ASSERT_EQ(m_doc->GetSelection().size(), 1u);
+    EXPECT_EQ(m_doc->GetSelection().Front(), &b);
 
+    QSignalSpy cleared(&m_doc->GetSelection(), &CSpeciesSelection::Cleared);
     m_doc->DeleteContents();
     EXPECT_TRUE(m_doc->GetSelection().empty());
+    EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(m_hints.back().code, HINT_CONTENTS_CLEARED);
+}
+
+// The selection keeps the order of selection and tells of each change in ranges of that order,
+// once per range however many species it holds.
+TEST_F(Document, SelectionChangesComeInRanges) {
+    std::string text;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) text += ChemkinBlockNamed(name);
+    ASSERT_TRUE(OpenAndWait(Write("six.dat", text)));
+    const CSpeciesDBEx& db = m_doc->GetDatabase();
+    std::vector<const SpeciesEntry*> all;
+    for (int i = 0; i < db.GetCount(); ++i) all.push_back(&db.GetEntry(i));
+    ASSERT_EQ(all.size(), 6u);
+    const CSpeciesSelection& selection = m_doc->GetSelection();
+    std::vector<std::string> news;
+    QObject::connect(&selection, &CSpeciesSelection::Added, [&](int first, int count) {
+        news.push_back("added " + std::to_string(first) + " " + std::to_string(count));
+    });
+    QObject::connect(&selection, &CSpeciesSelection::Removed,
+                     [&](int first, const std::vector<const SpeciesEntry*>& entries) {
+                         std::string names;
+                         for (const SpeciesEntry* e : entries) names += e->species->GetName();
+                         news.push_back("removed " + std::to_string(first) + " " + names);
+                     });
+    QObject::connect(&selection, &CSpeciesSelection::Replaced, [&] { news.push_back("replaced"); });
+    QObject::connect(&selection, &CSpeciesSelection::Cleared, [&] { news.push_back("cleared"); });
+    auto names = [&selection] {
+        std::string text;
+        for (const SpeciesEntry* e : selection) text += e->species->GetName();
+        return text;
+    };
+
+    // Selected again, a species keeps its place; the new ones come after, in the order given.
+    m_doc->ChangeSelection({}, {all[3], all[0], all[1]});
+    m_doc->ChangeSelection({}, {all[0], all[5], all[2], all[4]});
+    EXPECT_EQ(names(), "DABFCE");
+    // B, F and E leave: two ranges, the last first; the rest close up.
+    m_doc->ChangeSelection({all[4], all[1], all[5], all[1]}, {});
+    EXPECT_EQ(names(), "DAC");
+    EXPECT_TRUE(selection.Contains(all[2]->identifier));
+    EXPECT_EQ(selection.Find(all[5]->identifier), nullptr);
+    m_doc->SelectOnly(*all[4]);
+    EXPECT_EQ(names(), "E");
+    // Whoever takes the last species out clears the selection.
+    m_doc->ChangeSelection({all[4]}, {all[1]});
+    EXPECT_EQ(names(), "B");
+    m_doc->ReleaseSelection();
+    m_doc->ReleaseSelection();  // nothing left: no news
+    EXPECT_EQ(news,
+              (std::vector<std::string>{"added 0 3", "added 3 3", "removed 5 E", "removed 2 BF",
+                                        "replaced", "cleared", "added 0 1", "cleared"}));
 }
 
 TEST_F(Document, SavesEachRangeInEachFormat) {

@@ -85,7 +85,7 @@ TEST_F(CheckWindow, ListsFindingsMarksSpeciesAndSelectsOnDoubleClick) {
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(m_child->Tabs().currentIndex(), CChildFrame::TAB_SPECIES);
     ASSERT_EQ(m_child->Document().GetSelection().size(), 1u);
-    EXPECT_EQ(m_child->Document().GetSelection().begin()->second->species->GetName(), "O2");
+    EXPECT_EQ(m_child->Document().GetSelection().Front()->species->GetName(), "O2");
 
     // A reload empties the marks and the table; the check runs again once the species are back.
     QSignalSpy reloaded(&m_child->Document(), &CMorvaneDoc::LoadFinished);

@@ -77,7 +77,7 @@ protected:
     }
     std::string SelectedName(int document) {
         const auto& selection = m_documents[static_cast<std::size_t>(document)]->GetSelection();
-        return selection.size() == 1 ? selection.begin()->second->species->GetName() : "?";
+        return selection.size() == 1 ? (*selection.begin())->species->GetName() : "?";
     }
 
     std::vector<CMorvaneDoc*> m_documents;

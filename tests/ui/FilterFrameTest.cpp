@@ -214,42 +214,36 @@ TEST_F(Filters, CommandsAndTheirKeysSwitchThePartsAndFollowTheRows) {
     EXPECT_EQ(Names(), QStringList({"OH-"}));
 }
 
-TEST_F(Filters, NoFiltersAndOptionsTellEveryViewToDropTheSpecies) {
-    std::vector<std::pair<int, bool>> hints;  // code, with an entry
-    QObject::connect(&m_child->Document(), &CMorvaneDoc::Update, &List(),
-                     [&hints](const PlotHint& h) { hints.emplace_back(h.code, h.entry); });
+TEST_F(Filters, EveryFilterChangeDropsTheSelectionInOnePiece) {
+    QSignalSpy cleared(&m_child->Document().GetSelection(), &CSpeciesSelection::Cleared);
+    QSignalSpy removed(&m_child->Document().GetSelection(), &CSpeciesSelection::Removed);
     Select("CH4");
     Select("CO");
-    ASSERT_EQ(m_child->Values().topLevelItemCount(), 2);
-    const auto droppedAll = [&hints] {
-        return std::count(hints.begin(), hints.end(),
-                          std::make_pair(int(HINT_SPECIE_DESELECTED), false));
-    };
+    ASSERT_EQ(m_child->Values().RowCount(), 2);
 
-    // Phase alone says nothing to the views about dropping everything; the refilled list
-    // selects nothing and the document's selection follows it.
-    hints.clear();
+    // The refilled list selects nothing, and the document's selection with its views follows it:
+    // one piece of news for all the species.
     m_frame->Action("phaseFilter").trigger();
-    EXPECT_EQ(droppedAll(), 0);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
     EXPECT_TRUE(m_child->Document().GetSelection().empty());
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(m_child->Values().RowCount(), 0);
 
     Select("CH4");
-    hints.clear();
     m_frame->Action("noFilters").trigger();
-    EXPECT_EQ(droppedAll(), 1);
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(cleared.count(), 2);
+    EXPECT_EQ(m_child->Values().RowCount(), 0);
     EXPECT_EQ(Pane(), "Species in DB: 12  Filtered: 12  Selected: 0");
 
     Select("CO2");
-    hints.clear();
     Options([](CFilterDlg& d) { d.ChargeEnable().setChecked(true); });
-    EXPECT_EQ(droppedAll(), 1);
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(cleared.count(), 3);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(m_child->Values().RowCount(), 0);
     EXPECT_EQ(Names().size(), 9);  // neutral species
 }
 
-// A select-all passes every row to the document in one batch of hints: the window's commands and
+// A select-all passes every row to the document as one piece of news: the window's commands and
 // its status pane follow once, at the end, and count what the document holds.
 TEST_F(Filters, SelectAllAndAFilterRefreshTheStatusPaneOnce) {
     QSignalSpy refreshes(m_child, &CChildFrame::CommandStateChanged);

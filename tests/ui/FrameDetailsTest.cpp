@@ -179,15 +179,17 @@ TEST_F(FrameDetails, ListAndValuesShowTheirTextsWhole) {
 
     CValuesView& values = m_child->Values();
     const QFontMetrics valuesHead(values.header()->font());
-    for (int c = 0; c < values.columnCount(); ++c)
-        EXPECT_GT(values.header()->sectionSize(c),
-                  valuesHead.horizontalAdvance(values.headerItem()->text(c)))
+    for (int c = 0; c < values.model()->columnCount(); ++c)
+        EXPECT_GT(
+            values.header()->sectionSize(c),
+            valuesHead.horizontalAdvance(values.model()->headerData(c, Qt::Horizontal).toString()))
             << c;
     // Grid lines: the boundary between two cells of a row is drawn.
     Select("N2");
     m_child->Tabs().setCurrentWidget(&values);
-    ASSERT_EQ(values.topLevelItemCount(), 1);
-    const QRect row = values.visualItemRect(values.topLevelItem(0));
+    ASSERT_EQ(values.RowCount(), 1);
+    const QRect first = values.visualRect(values.model()->index(0, 0));
+    const QRect row(0, first.top(), values.viewport()->width(), first.height());
     const QImage shot = values.viewport()->grab().toImage();
     const int boundary = values.header()->sectionViewportPosition(1) - 1;
     const QColor base = values.palette().color(QPalette::Base);

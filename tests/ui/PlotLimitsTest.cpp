@@ -116,7 +116,7 @@ TEST_F(PlotLimits, EachPlotDrawsAtMostItsShareAndSaysSo) {
         EXPECT_EQ(view->NoteText(), "200 of 230 selected species shown");
         EXPECT_TRUE(view->findChild<QLabel*>("plotNote")->isVisible());
     }
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 230);
+    EXPECT_EQ(m_child->Values().RowCount(), 230);
     EXPECT_EQ(m_child->Document().GetSelection().size(), 230u);
     m_frame->UpdateCommands();
     EXPECT_TRUE(m_frame->SpeciesPane().text().endsWith("Selected: 230"))
@@ -127,7 +127,7 @@ TEST_F(PlotLimits, EachPlotDrawsAtMostItsShareAndSaysSo) {
         EXPECT_EQ(DrawnSpecies(*view), 200);
         EXPECT_EQ(view->NoteText(), "200 of 229 selected species shown");
     }
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 229);
+    EXPECT_EQ(m_child->Values().RowCount(), 229);
 
     List().clearSelection();
     QApplication::processEvents();
@@ -135,7 +135,7 @@ TEST_F(PlotLimits, EachPlotDrawsAtMostItsShareAndSaysSo) {
         EXPECT_EQ(DrawnSpecies(*view), 0);
         EXPECT_EQ(view->NoteText(), "");
     }
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(m_child->Values().RowCount(), 0);
 }
 
 // A selection made at once is drawn at once: the continuations of every species in it reach
@@ -150,8 +150,8 @@ TEST_F(PlotLimits, SpeciesSelectedTogetherShareOneXRange) {
     ASSERT_NE(narrow, nullptr);
     for (CGraphView* view : PlotViews()) {
         int above = 0;
-        for (auto [it, end] = view->Curves().equal_range(narrow->identifier); it != end; ++it)
-            above += it->second.segment == CGraphView::SEGMENT_ABOVE;
+        for (const CGraphView::Curve& curve : view->CurvesOf(narrow->identifier))
+            above += curve.segment == CGraphView::SEGMENT_ABOVE;
         EXPECT_EQ(above, 1);
     }
 }

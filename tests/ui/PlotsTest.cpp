@@ -113,9 +113,9 @@ TEST_F(Plots, SelectionAddsCurvesWithDashedContinuationsAndDeselectionRemovesThe
         // H2 ends at 3500 K on an axis that reaches 5000 K: a continuation above, none below.
         ASSERT_EQ(view->Curves().count(h2->identifier), 2u);
         std::int32_t main = 0, above = 0;
-        for (auto [it, end] = view->Curves().equal_range(h2->identifier); it != end; ++it) {
-            EXPECT_NE(it->second.segment, CGraphView::SEGMENT_BELOW);
-            (it->second.segment == CGraphView::SEGMENT_WITHIN ? main : above) = it->second.key;
+        for (const CGraphView::Curve& curve : view->CurvesOf(h2->identifier)) {
+            EXPECT_NE(curve.segment, CGraphView::SEGMENT_BELOW);
+            (curve.segment == CGraphView::SEGMENT_WITHIN ? main : above) = curve.key;
         }
         const int mainPoints = PointCount(chart, main);
         const std::vector<double> x = Abscissae(chart, main, mainPoints);
@@ -138,8 +138,8 @@ TEST_F(Plots, SelectionAddsCurvesWithDashedContinuationsAndDeselectionRemovesThe
         std::int32_t selected = 0;
         view->Chart()->GetSelectedProfile(&selected);
         std::int32_t above = 0;
-        for (auto [it, end] = view->Curves().equal_range(h2->identifier); it != end; ++it)
-            if (it->second.segment == CGraphView::SEGMENT_ABOVE) above = it->second.key;
+        for (const CGraphView::Curve& curve : view->CurvesOf(h2->identifier))
+            if (curve.segment == CGraphView::SEGMENT_ABOVE) above = curve.key;
         EXPECT_EQ(selected, above);
     }
 
@@ -169,8 +169,8 @@ TEST_F(Plots, ClickInTraceModeSetsTheDocumentTemperature) {
     EXPECT_DOUBLE_EQ(t, x);
     const QString text = QString::fromStdString(FormatGeneral(t));
     EXPECT_EQ(m_frame->TemperaturePane().text(), "Current temperature : " + text + " K");
-    ASSERT_EQ(m_child->Values().topLevelItemCount(), 1);
-    EXPECT_EQ(m_child->Values().topLevelItem(0)->text(4), text);
+    ASSERT_EQ(m_child->Values().RowCount(), 1);
+    EXPECT_EQ(m_child->Values().Text(0, 4), text);
 
     // A double click gives the plot the whole window, the next one gives the space back.
     QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centre);

@@ -63,19 +63,19 @@ TEST_F(Viewer, ListsSortsAndSortsBack) {
 TEST_F(Viewer, ExactValuesFollowTheSelectionAndTheTraceTemperature) {
     SelectRows({"O2", "CH4", "H2O"});
     CValuesView& values = m_child->Values();
-    ASSERT_EQ(values.topLevelItemCount(), 3);
-    EXPECT_EQ(values.topLevelItem(0)->text(0), "O2");
-    EXPECT_EQ(values.topLevelItem(1)->text(0), "CH4");
-    EXPECT_EQ(values.topLevelItem(2)->text(0), "H2O");
-    EXPECT_EQ(values.topLevelItem(2)->text(1), "-241.826");
-    EXPECT_EQ(values.topLevelItem(0)->text(4), "298.15");
+    ASSERT_EQ(values.RowCount(), 3);
+    EXPECT_EQ(values.Text(0, 0), "O2");
+    EXPECT_EQ(values.Text(1, 0), "CH4");
+    EXPECT_EQ(values.Text(2, 0), "H2O");
+    EXPECT_EQ(values.Text(2, 1), "-241.826");
+    EXPECT_EQ(values.Text(0, 4), "298.15");
 
     m_child->Document().ChangeSelectionMode(1);
     m_child->Document().SetCurrentTemperature(1000, nullptr, true);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(values.topLevelItem(i)->text(4), "1000");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(values.Text(i, 4), "1000");
     m_child->Document().ChangeSelectionMode(0);
     m_child->Document().SetCurrentTemperature(1500, nullptr, true);  // flash mode: no change
-    EXPECT_EQ(values.topLevelItem(0)->text(4), "1000");
+    EXPECT_EQ(values.Text(0, 4), "1000");
     EXPECT_EQ(m_frame->TemperaturePane().text(), "Current temperature : 1500 K");
 }
 
@@ -124,7 +124,7 @@ TEST_F(Viewer, DeleteAsksAndRefillsAndColourIsAnnounced) {
     EXPECT_EQ(List().Model().rowCount(), kSpecies - 2);
     EXPECT_EQ(RowNamed("CH4"), -1);
     EXPECT_TRUE(m_child->Document().GetSelection().empty());
-    EXPECT_EQ(m_child->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(m_child->Values().RowCount(), 0);
     EXPECT_FALSE(remove.isEnabled());
 }
 

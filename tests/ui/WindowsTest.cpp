@@ -76,8 +76,8 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     EXPECT_EQ(&second->Document(), &m_child->Document());
     // It shows what was selected before it opened.
     const SpeciesEntry* ar = Entry(*second, "AR");
-    ASSERT_EQ(second->Values().topLevelItemCount(), 1);
-    EXPECT_EQ(second->Values().topLevelItem(0)->text(0), "AR");
+    ASSERT_EQ(second->Values().RowCount(), 1);
+    EXPECT_EQ(second->Values().Text(0, 0), "AR");
     EXPECT_EQ(CurvesOf(*second, ar), 3u);
     EXPECT_EQ(Titles(), QStringList({"viewer.dat:1", "viewer.dat:2"}));
     // The new window starts from what the document holds.
@@ -90,8 +90,8 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     SelectIn(*second, "CH4");
     const SpeciesEntry* ch4 = Entry(*second, "CH4");
     ASSERT_NE(ch4, nullptr);
-    ASSERT_EQ(m_child->Values().topLevelItemCount(), 2);
-    EXPECT_EQ(m_child->Values().topLevelItem(1)->text(0), "CH4");
+    ASSERT_EQ(m_child->Values().RowCount(), 2);
+    EXPECT_EQ(m_child->Values().Text(1, 0), "CH4");
     // One curve per plot at least (past its own range a species gets a dashed continuation).
     EXPECT_GE(CurvesOf(*m_child, ch4), 3u);
     EXPECT_EQ(CurvesOf(*second, ch4), CurvesOf(*m_child, ch4));
@@ -118,7 +118,7 @@ TEST_F(Windows, ASecondWindowShowsTheSameDocumentWithItsOwnListAndFollowsItsHint
     SelectIn(*second, "CO");
     const SpeciesEntry* co = Entry(*second, "CO");
     EXPECT_EQ(CurvesOf(*second, co), 3u);
-    EXPECT_EQ(second->Values().topLevelItemCount(), 1);  // the filter's refill dropped AR, CH4
+    EXPECT_EQ(second->Values().RowCount(), 1);  // the filter's refill dropped AR, CH4
 
     // The last window takes the document with it, and its colour file is written.
     const QString colours = QString::fromStdString(
@@ -148,7 +148,7 @@ TEST_F(Windows, AReloadIsSeenByEveryWindow) {
     ASSERT_TRUE(loaded.wait(10000));
     for (CChildFrame* child : {m_child, second, third})
         EXPECT_EQ(child->SpeciesList().Model().rowCount(), kSpecies);
-    EXPECT_EQ(second->Values().topLevelItemCount(), 0);
+    EXPECT_EQ(second->Values().RowCount(), 0);
     third->Tabs().setCurrentIndex(CChildFrame::TAB_LOG);
     EXPECT_TRUE(Shows(third->Log(), "Loading is complete"));
 }
