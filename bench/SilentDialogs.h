@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 /// @brief Dialogs nobody answers: a benchmark never waits on a window.
 class SilentDialogs : public IUserDialogs {

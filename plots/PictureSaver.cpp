@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "curvex/IGrapher.h"
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 namespace {
 

@@ -4,16 +4,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "plots/ReactionView.h"
-
-CReacWnd::CReacWnd(QWidget* owner)
+CReacWnd::CReacWnd(const QFont& font, QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("reactionNote");
     setStyleSheet("#reactionNote { background: rgb(255, 255, 224); border: 1px solid black; }");
     setAttribute(Qt::WA_StyledBackground);
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setFont(CReactionView::EquationFont());
+    m_label->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ class CReacWnd : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CReacWnd(QWidget* owner = nullptr);
+    /// @p font is the equation's, given by the view that owns the note.
+    explicit CReacWnd(const QFont& font, QWidget* owner = nullptr);
 
     /// @brief Shows @p text with its top-right corner at @p anchor (screen) for @p milliseconds,
     /// green when @p good, dark red otherwise.

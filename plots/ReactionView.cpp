@@ -78,7 +78,7 @@ CReactionView::CReactionView(CMorvaneDoc& document, QWidget* parent)
             [this](QTreeWidgetItem* item, int column) { OnLabelEdited(item, column, false); });
     connect(&m_document, &CMorvaneDoc::Update, this, &CReactionView::OnDocumentUpdate);
 
-    m_note = new CReacWnd(this);
+    m_note = new CReacWnd(EquationFont(), this);
     m_initialized = true;
     RefreshReaction();
 }

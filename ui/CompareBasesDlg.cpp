@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "plots/IUserDialogs.h"
 #include "species/GenericFactory.h"
-#include "ui/IUserDialogs.h"
 
 CCompareBasesDlg::CCompareBasesDlg(const QList<Base>& bases, IUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {

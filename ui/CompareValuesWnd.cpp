@@ -26,10 +26,10 @@
 #include "curvex/IGrapher.h"
 #include "engine/SpeciesEntry.h"
 #include "plots/CompareChart.h"
+#include "plots/IUserDialogs.h"
 #include "species/NumberText.h"
 #include "species/Specie.h"
 #include "ui/ChildFrame.h"
-#include "ui/IUserDialogs.h"
 #include "ui/MainFrame.h"
 #include "ui/SpecieListView.h"
 

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
+#include "plots/IUserDialogs.h"
 #include "species/ElementTable.h"
-#include "ui/IUserDialogs.h"
 #include "ui/Pictures.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 /// @brief The real dialogs of the desktop.
 class QtUserDialogs : public IUserDialogs {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 CSaveFileDialog::CSaveFileDialog(QWidget* parent, const QString& title, const QString& proposed,
                                  const QStringList& filters, const QString& selectedFilter)

@@ -11,10 +11,10 @@
 #include "app/MorvaneDoc.h"
 #include "app/NamesList.h"
 #include "app/SpeciesExport.h"
+#include "plots/IUserDialogs.h"
 #include "ui/ColourValue.h"
 #include "ui/ExportDlg.h"
 #include "ui/FilterDlg.h"
-#include "ui/IUserDialogs.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
 

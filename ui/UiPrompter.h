@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "app/IDocumentPrompter.h"
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 class QLabel;
 class QWidget;

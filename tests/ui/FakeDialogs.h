@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "ui/IUserDialogs.h"
+#include "plots/IUserDialogs.h"
 
 // Answers the viewer's questions from fields set by the test and records what was shown.
 class FakeDialogs : public IUserDialogs {
