@@ -32,7 +32,7 @@ public:
     using iterator = Entry*;
     using const_iterator = const Entry*;
 
-    Composition() = default;
+    Composition() noexcept {}
     Composition(std::initializer_list<Entry> entries);
     Composition(const Composition& other);
     Composition(Composition&& other) noexcept;
