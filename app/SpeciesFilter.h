@@ -27,6 +27,9 @@ constexpr int kFilterPhaseOther = 5;
 ///
 /// The settings of a part stay when it is switched off and apply again when it is switched on.
 struct SpeciesFilter {
+    /// @brief The parts a person switches on and off one by one.
+    enum Part { PHASE, COMPOSITION, CHARGE };
+
     /// The charge condition applies.
     bool chargeOn = false;
     /// A ChargeRelation; any other value admits no species.
@@ -47,6 +50,11 @@ struct SpeciesFilter {
     bool onlyIncludedElements = false;
     /// No element occurs twice.
     std::vector<ElementCondition> elementConditions;
+
+    /// @brief The switch of @p part.
+    bool& On(Part part) {
+        return part == PHASE ? phaseOn : part == COMPOSITION ? compositionOn : chargeOn;
+    }
 
     /// @brief Whether @p species satisfies every part that is on.
     bool passes(const CSpecie& species) const;

@@ -224,16 +224,18 @@ void CMainFrame::CreateActions() {
     m_phaseFilterAction =
         AddAction("phaseFilter", "Phase", "Apply phase filter", {QKeySequence("Alt+1")});
     m_phaseFilterAction->setIcon(QIcon(":/icons/filter-phase.svg"));
-    ConnectToList(m_phaseFilterAction, [](CSpecieListView& list) { list.TogglePhaseFilter(); });
+    ConnectToList(m_phaseFilterAction,
+                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::PHASE); });
     m_compositionFilterAction = AddAction("compositionFilter", "Composition",
                                           "Apply composition filter", {QKeySequence("Alt+2")});
     m_compositionFilterAction->setIcon(QIcon(":/icons/filter-composition.svg"));
     ConnectToList(m_compositionFilterAction,
-                  [](CSpecieListView& list) { list.ToggleCompositionFilter(); });
+                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::COMPOSITION); });
     m_chargeFilterAction =
         AddAction("chargeFilter", "Charge", "Apply charge filter", {QKeySequence("Alt+3")});
     m_chargeFilterAction->setIcon(QIcon(":/icons/filter-charge.svg"));
-    ConnectToList(m_chargeFilterAction, [](CSpecieListView& list) { list.ToggleChargeFilter(); });
+    ConnectToList(m_chargeFilterAction,
+                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::CHARGE); });
     for (QAction* part : {m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction})
         part->setCheckable(true);
     m_filterOptionsAction =

@@ -87,20 +87,9 @@ bool CSpecieListView::IsFiltered() const {
     return m_filter.phaseOn || m_filter.compositionOn || m_filter.chargeOn;
 }
 
-void CSpecieListView::TogglePhaseFilter() {
-    m_filter.phaseOn = !m_filter.phaseOn;
-    Refill();
-    emit FilterChanged();
-}
-
-void CSpecieListView::ToggleCompositionFilter() {
-    m_filter.compositionOn = !m_filter.compositionOn;
-    Refill();
-    emit FilterChanged();
-}
-
-void CSpecieListView::ToggleChargeFilter() {
-    m_filter.chargeOn = !m_filter.chargeOn;
+void CSpecieListView::ToggleFilter(SpeciesFilter::Part part) {
+    bool& on = m_filter.On(part);
+    on = !on;
     Refill();
     emit FilterChanged();
 }

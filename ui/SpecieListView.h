@@ -51,12 +51,8 @@ public:
     const SpeciesFilter& Filter() const { return m_filter; }
     /// @brief Whether some part of the filter is on.
     bool IsFiltered() const;
-    /// @brief Switches the phase part on or off and refills the list.
-    void TogglePhaseFilter();
-    /// @brief Switches the composition part on or off and refills the list.
-    void ToggleCompositionFilter();
-    /// @brief Switches the charge part on or off and refills the list.
-    void ToggleChargeFilter();
+    /// @brief Switches one part of the filter on or off and refills the list.
+    void ToggleFilter(SpeciesFilter::Part part);
     /// @brief Switches every part off (their settings stay), refills the list and tells the views
     /// to drop every species.
     void ClearFilters();
