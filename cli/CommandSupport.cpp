@@ -1,8 +1,13 @@
 #include "cli/CommandSupport.h"
 
+#include <cerrno>
 #include <iostream>
+#include <sstream>
 
 #include "cli/Commands.h"
+#include "engine/DatabaseCodes.h"
+#include "engine/SpeciesDBEx.h"
+#include "species/GenericFactory.h"
 #include "species/NumberText.h"
 
 ArgumentParser CommandSupport::MakeParser(std::set<std::string> flags,
@@ -58,6 +63,22 @@ bool CommandSupport::Number(const std::string& option, double fallback, double& 
 
 CSpeciesDBEx& CommandSupport::ProcessDatabase() {
     return *new CSpeciesDBEx;
+}
+
+bool CommandSupport::SaveDatabase(CSpeciesDBEx& database, const std::string& out, int format) {
+    std::ostringstream log;
+    const int code = database.SaveToFile(out, format, &log);
+    if (code == 0) return true;
+    const int reason = errno;
+    // Species the format cannot hold are named, with their count, before the verdict; the log's
+    // own copy of the verdict is left out.
+    const std::string verdict = CGenericFactory::GetErrorText(code);
+    std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
+    for (std::string line; std::getline(lines, line);)
+        if (line != verdict) std::cerr << line << '\n';
+    std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, reason)
+              << '\n';
+    return false;
 }
 
 void CommandSupport::PrintRow(const std::vector<std::string>& fields, const std::size_t* widths,

@@ -33,6 +33,10 @@ public:
     /// species by species takes a fifth of a whole run.
     static CSpeciesDBEx& ProcessDatabase();
 
+    /// @brief Writes @p database to @p out in @p format; false, after the species the format
+    /// cannot hold (each named) and the system's reason are said on stderr, when that failed.
+    static bool SaveDatabase(CSpeciesDBEx& database, const std::string& out, int format);
+
     /// @brief Prints one row of a table: tab-separated for @p tsv, else each field but the last
     /// padded to its width in @p widths.
     static void PrintRow(const std::vector<std::string>& fields, const std::size_t* widths,

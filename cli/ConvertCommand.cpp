@@ -1,13 +1,9 @@
-#include <cerrno>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#include "engine/DatabaseCodes.h"
 #include "engine/EngineCodes.h"
-#include "species/GenericFactory.h"
 
 int RunConvert(int argc, char** argv) {
     CommandSupport command(
@@ -38,18 +34,5 @@ int RunConvert(int argc, char** argv) {
 
     CSpeciesDBEx& database = CommandSupport::ProcessDatabase();
     if (command.Loader().Load(in, database) != 0) return EXIT_FILE_ERROR;
-    std::ostringstream log;
-    if (const int code = database.SaveToFile(out, format, &log); code != 0) {
-        const int reason = errno;
-        // Species the format cannot hold are named, with their count, before the verdict; the
-        // log's own copy of the verdict is left out.
-        const std::string verdict = CGenericFactory::GetErrorText(code);
-        std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
-        for (std::string line; std::getline(lines, line);)
-            if (line != verdict) std::cerr << line << '\n';
-        std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, reason)
-                  << '\n';
-        return EXIT_FILE_ERROR;
-    }
-    return EXIT_OK;
+    return CommandSupport::SaveDatabase(database, out, format) ? EXIT_OK : EXIT_FILE_ERROR;
 }

@@ -305,18 +305,8 @@ int RunFit(int argc, char** argv) {
         std::cerr << "morvane-cli: nothing fitted; " << out << " not written\n";
         return EXIT_FILE_ERROR;
     }
-    std::ostringstream log;
-    if (const int code = results.SaveToFile(out, format, &log); code != 0) {
-        const int reason = errno;
-        // The species the format cannot hold (a name too long for a Chemkin record) are named.
-        const std::string verdict = CGenericFactory::GetErrorText(code);
-        std::istringstream lines(code == DB_SPECIE_NOT_SAVED ? log.str() : std::string());
-        for (std::string line; std::getline(lines, line);)
-            if (line != verdict) std::cerr << line << '\n';
-        std::cerr << "morvane-cli: " << out << ": " << CSpeciesDBEx::SaveErrorText(code, reason)
-                  << '\n';
-        return EXIT_FILE_ERROR;
-    }
+    // The species the format cannot hold (a name too long for a Chemkin record) are named.
+    if (!CommandSupport::SaveDatabase(results, out, format)) return EXIT_FILE_ERROR;
     if (!std::cout.flush()) return EXIT_FILE_ERROR;
     return meeting == static_cast<long>(good.size()) && refused == 0 ? EXIT_OK : EXIT_CHECK_FAULTS;
 }
