@@ -81,8 +81,10 @@ struct SelectionWindow {
     }
 };
 
-// Every iteration selects all; the deselect between them is not timed.
-void BM_SelectAll(benchmark::State& state) {
+// Every iteration does @p prepare untimed, then @p timed, each with the events it causes (the
+// plots repaint there).
+template <class Prepare, class Timed>
+void TimeSelectionChange(benchmark::State& state, Prepare prepare, Timed timed) {
     const int count = static_cast<int>(state.range(0));
     SelectionWindow window;
     if (!window.Open(count)) {
@@ -92,36 +94,29 @@ void BM_SelectAll(benchmark::State& state) {
     CSpecieListView& list = window.child->SpeciesList();
     for (auto _ : state) {
         state.PauseTiming();
-        list.clearSelection();
+        prepare(list);
         QApplication::processEvents();
         state.ResumeTiming();
-        list.selectAll();
-        QApplication::processEvents();  // the plots repaint here
+        timed(list);
+        QApplication::processEvents();
     }
     state.counters["selected"] =
         static_cast<double>(window.child->Document().GetSelection().size());
 }
 
+// Every iteration selects all; the deselect between them is not timed.
+void BM_SelectAll(benchmark::State& state) {
+    TimeSelectionChange(
+        state, [](CSpecieListView& list) { list.clearSelection(); },
+        [](CSpecieListView& list) { list.selectAll(); });
+}
+
 // Every iteration deselects all after a select-all, which is not timed: a deselect of all should
 // cost what the select-all costs.
 void BM_DeselectAll(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    SelectionWindow window;
-    if (!window.Open(count)) {
-        state.SkipWithError("cannot open the database");
-        return;
-    }
-    CSpecieListView& list = window.child->SpeciesList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.selectAll();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        list.clearSelection();
-        QApplication::processEvents();
-    }
-    state.counters["selected"] =
-        static_cast<double>(window.child->Document().GetSelection().size());
+    TimeSelectionChange(
+        state, [](CSpecieListView& list) { list.selectAll(); },
+        [](CSpecieListView& list) { list.clearSelection(); });
 }
 
 }  // namespace

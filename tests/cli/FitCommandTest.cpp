@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CliFolderTest.h"
 #include "CliRun.h"
 #include "app/FitFixtures.h"
 #include "engine/SpeciesDBEx.h"
@@ -12,24 +13,7 @@ namespace {
 
 const std::string kNasa9 = MORVANE_TEST_DATA_DIR "/fit/nasa9.inp";
 
-class FitCli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("morvane-cli-fit-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::filesystem::path m_dir;
-};
+class FitCli : public CliFolderTest {};
 
 // The only record of a written file, as a NASA-7 record.
 const CChemkinSpecie* ReadBack(CSpeciesDBEx& db, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CliFolderTest.h"
 #include "CliRun.h"
 #include "engine/RealFilesFixtures.h"
 
@@ -12,23 +13,7 @@ using namespace cli_support;
 
 namespace {
 
-class RealFilesCli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("morvane-cli-real-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = (m_dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    std::filesystem::path m_dir;
-};
+class RealFilesCli : public CliFolderTest {};
 
 }  // namespace
 
