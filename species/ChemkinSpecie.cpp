@@ -37,13 +37,7 @@ CSpecie* CChemkinSpecie::Clone() const {
     copy->m_compositionText = m_compositionText;
     copy->m_tcommon = m_tcommon;
     copy->m_high.SetCoefficients(m_high.Coefficients());
-    copy->PrepareTables();
     return copy;
-}
-
-void CChemkinSpecie::PrepareTables() {
-    m_low.PrepareTables();
-    m_high.PrepareTables();
 }
 
 bool CChemkinSpecie::Save(std::ostream& out) const {

@@ -23,7 +23,6 @@ public:
 
     bool LoadBinary(std::istream& in) override;
     std::string FormatText() const override;
-    void PrepareTables() override;
 
     /// @brief Weight 28 when the block at the stream position is a two-interval record.
     static int Estimate(std::istream& in, std::ostream* log);

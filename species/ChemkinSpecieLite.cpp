@@ -74,12 +74,7 @@ void CChemkinSpecieLite::CopyLiteFields(const CChemkinSpecieLite& other) {
 CSpecie* CChemkinSpecieLite::Clone() const {
     auto* copy = new CChemkinSpecieLite;
     copy->CopyLiteFields(*this);
-    copy->PrepareTables();
     return copy;
-}
-
-void CChemkinSpecieLite::PrepareTables() {
-    m_low.PrepareTables();
 }
 
 void CChemkinSpecieLite::WriteLiteRecord(std::ostream& out) const {

@@ -49,7 +49,6 @@ public:
     virtual bool LoadBinary(std::istream& in);
     /// @brief The record in its text layout, made from its fields.
     virtual std::string FormatText() const;
-    virtual void PrepareTables();
 
     /// @brief Weight 21 when the block at the stream position is a one-interval record.
     static int Estimate(std::istream& in, std::ostream* log);
@@ -107,7 +106,6 @@ CGenericFactory* CChemkinSpecieLite::LoadRecord(std::istream& in, std::ostream* 
             if (log) *log << "Unable to read data from the stream\n";
             return nullptr;
         }
-        record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
         NoteMemoryFailure(log);

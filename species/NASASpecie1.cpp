@@ -78,12 +78,7 @@ std::vector<double> CNASASpecie1::NineOf(const NasaPolynomial& set) {
 CSpecie* CNASASpecie1::Clone() const {
     auto copy = std::make_unique<CNASASpecie1>();
     copy->CopyFields(*this);
-    copy->PrepareTables();
     return copy.release();
-}
-
-void CNASASpecie1::PrepareTables() {
-    m_first.PrepareTables();
 }
 
 void CNASASpecie1::WriteRecord(std::ostream& out) const {

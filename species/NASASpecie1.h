@@ -50,8 +50,6 @@ public:
     /// @brief Reads one binary record (marker included); on failure the stream stays where the
     /// failure happened.
     virtual bool LoadBinary(std::istream& in);
-    /// @brief Derives the evaluation tables of every interval from its coefficient set.
-    virtual void PrepareTables();
     /// @brief The record in its text layout, made from its fields.
     virtual std::string FormatText() const;
 
@@ -142,7 +140,6 @@ CGenericFactory* CNASASpecie1::LoadRecord(std::istream& in, std::ostream* log) {
             if (log) *log << "Unable to read data from the stream\n";
             return nullptr;
         }
-        record->PrepareTables();
         return record.release();
     } catch (const std::exception&) {
         NoteMemoryFailure(log);

@@ -42,13 +42,7 @@ IPolynomialRecord::Polynomials CNASASpecie2::GetPolynomials() const {
 CSpecie* CNASASpecie2::Clone() const {
     auto copy = std::make_unique<CNASASpecie2>();
     copy->CopyFields(*this);
-    copy->PrepareTables();
     return copy.release();
-}
-
-void CNASASpecie2::PrepareTables() {
-    CNASASpecie1::PrepareTables();
-    m_second.PrepareTables();
 }
 
 void CNASASpecie2::WriteRecord(std::ostream& out) const {

@@ -42,13 +42,7 @@ IPolynomialRecord::Polynomials CNASASpecie3::GetPolynomials() const {
 CSpecie* CNASASpecie3::Clone() const {
     auto copy = std::make_unique<CNASASpecie3>();
     copy->CopyFields(*this);
-    copy->PrepareTables();
     return copy.release();
-}
-
-void CNASASpecie3::PrepareTables() {
-    CNASASpecie2::PrepareTables();
-    m_third.PrepareTables();
 }
 
 bool CNASASpecie3::Save(std::ostream& out) const {

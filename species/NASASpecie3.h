@@ -24,7 +24,6 @@ public:
     Polynomials GetPolynomials() const override;
 
     bool LoadBinary(std::istream& in) override;
-    void PrepareTables() override;
     std::string FormatText() const override;
 
     /// @brief Weight 1 when the block at the stream position is a three-interval NASA record.

@@ -11,6 +11,5 @@ template <class Record, class Fields>
 Record* RecordFromFields(const Fields& fields) {
     auto record = std::make_unique<Record>();
     record->AssignParsed(fields);
-    record->PrepareTables();
     return record.release();
 }
