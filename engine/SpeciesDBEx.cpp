@@ -6,6 +6,7 @@
 #include <mutex>
 #include <new>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
@@ -74,40 +75,49 @@ CSpeciesDBEx::~CSpeciesDBEx() {
     Clear();
 }
 
-CSpeciesDBEx::Map::iterator CSpeciesDBEx::Insert(SpeciesEntry entry) {
-    // Files are often in name order already; the end is then the right place at once, and for
-    // any other name the hint is ignored.
-    const std::string_view name = entry.species->GetName();
-    return m_species.emplace_hint(m_species.end(), name, std::move(entry));
+SpeciesEntry& CSpeciesDBEx::Append(SpeciesEntry entry) {
+    void* place;
+    if (!m_freePlaces.empty()) {
+        place = m_freePlaces.back();
+        m_freePlaces.pop_back();
+    } else {
+        place = m_arena.allocate(sizeof(SpeciesEntry), alignof(SpeciesEntry));
+    }
+    // Room first, so that no entry is made that the list could not take.
+    if (m_entries.size() == m_entries.capacity())
+        m_entries.reserve(std::max<std::size_t>(64, 2 * m_entries.capacity()));
+    auto* made = new (place) SpeciesEntry(std::move(entry));
+    m_entries.push_back(made);
+    return *made;
 }
 
-std::shared_ptr<const std::string> CSpeciesDBEx::SharedSource(const std::string& source) {
-    if (!m_sharedSource || *m_sharedSource != source)
-        m_sharedSource = std::make_shared<const std::string>(source);
-    return m_sharedSource;
+void CSpeciesDBEx::Destroy(SpeciesEntry* entry) {
+    entry->~SpeciesEntry();
+    m_freePlaces.push_back(entry);
+}
+
+const std::string* CSpeciesDBEx::SharedSource(const std::string& source) {
+    // A database holds the species of one file or of a few: the newest name is nearly always it.
+    for (auto it = m_sources.rbegin(); it != m_sources.rend(); ++it)
+        if (*it == source) return &*it;
+    return &m_sources.emplace_back(source);
 }
 
 void CSpeciesDBEx::InsertLoaded(CSpecie* specie, const std::string& source, int line,
                                 std::string note) {
     SpeciesEntry entry;
-    entry.line = line;
     entry.species.reset(specie);
+    entry.line = line;
     entry.source = SharedSource(source);
     entry.fromDatabaseFile = true;
     entry.identifier = specie;
-    entry.note = std::move(note);
-    const auto at = Insert(std::move(entry));
-    // Entries of one name stand together: a name met before has one beside the new entry. Seen
-    // here, where the neighbours are at hand, the end of the load looks for them only if needed.
-    const UpperCaseLess less;
-    if ((at != m_species.begin() && !less(std::prev(at)->first, at->first)) ||
-        (std::next(at) != m_species.end() && !less(at->first, std::next(at)->first)))
-        m_report.sameNames = true;
+    if (!note.empty()) entry.note = std::make_unique<std::string>(std::move(note));
+    Append(std::move(entry));
 }
 
 void CSpeciesDBEx::ReportProgress(std::istream& in) const {
     constexpr std::size_t kEvery = 4096;
-    if (m_progress && m_species.size() % kEvery == 0 && in.good()) m_progress(in.tellg());
+    if (m_progress && m_entries.size() % kEvery == 0 && in.good()) m_progress(in.tellg());
 }
 
 int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
@@ -116,7 +126,7 @@ int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
     entry.species.reset(species.Clone());
     entry.source = SharedSource(source);
     entry.fromDatabaseFile = m_source == source;
-    Insert(std::move(entry));
+    Append(std::move(entry));
     Reindex();
     return 0;
 }
@@ -125,14 +135,14 @@ int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
     if (m_count == 0) m_source = other.Source();
     SpeciesEntry entry;
     entry.species.reset(other.species->Clone());
-    entry.source = other.source;
+    entry.source = other.source ? SharedSource(*other.source) : nullptr;
     entry.fromDatabaseFile = m_source == other.Source();
     entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
     entry.colour = other.colour;
     entry.line = other.line;
-    entry.note = other.note;
+    if (other.note) entry.note = std::make_unique<std::string>(*other.note);
     const std::string name = entry.species->GetName();
-    Insert(std::move(entry));
+    Append(std::move(entry));
     Reindex();
     return FindOrdinal(name, nullptr);
 }
@@ -148,16 +158,17 @@ int CSpeciesDBEx::AddIndependentCopy(const SpeciesEntry& other) {
 CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
     if (&other == this) return *this;
     Clear();
-    for (const auto& [name, theirs] : other.m_species) {
+    m_entries.reserve(other.m_entries.size());
+    for (const SpeciesEntry* theirs : other.m_entries) {
         SpeciesEntry entry;
-        entry.species.reset(theirs.species->Clone());
-        entry.source = theirs.source;
-        entry.fromDatabaseFile = theirs.fromDatabaseFile;
-        entry.identifier = theirs.identifier;
-        entry.colour = theirs.colour;
-        entry.line = theirs.line;
-        entry.note = theirs.note;
-        Insert(std::move(entry));
+        entry.species.reset(theirs->species->Clone());
+        entry.source = theirs->source ? SharedSource(*theirs->source) : nullptr;
+        entry.fromDatabaseFile = theirs->fromDatabaseFile;
+        entry.identifier = theirs->identifier;
+        entry.colour = theirs->colour;
+        entry.line = theirs->line;
+        if (theirs->note) entry.note = std::make_unique<std::string>(*theirs->note);
+        Append(std::move(entry));
     }
     Reindex();
     return *this;
@@ -168,13 +179,17 @@ int CSpeciesDBEx::Delete(int ordinal) {
 }
 
 int CSpeciesDBEx::DeleteMany(const std::vector<int>& ordinals) {
-    // Every ordinal names its entry until the reindex at the end; erasing one entry leaves the
-    // others' positions in the map valid.
-    std::vector<int> unique(ordinals);
-    std::sort(unique.begin(), unique.end());
-    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    for (int ordinal : unique)
-        if (ordinal >= 0 && ordinal < m_count) m_species.erase(m_index[ordinal]);
+    int deleted = 0;
+    for (int ordinal : ordinals) {
+        if (ordinal < 0 || ordinal >= m_count || !m_entries[ordinal]) continue;
+        Destroy(m_entries[ordinal]);
+        m_entries[ordinal] = nullptr;
+        ++deleted;
+    }
+    if (deleted > 0) {
+        m_entries.erase(std::remove(m_entries.begin(), m_entries.end(), nullptr), m_entries.end());
+        m_count -= deleted;
+    }
     Reindex();
     return m_count;
 }
@@ -184,45 +199,69 @@ int CSpeciesDBEx::GetCount() const {
 }
 
 int CSpeciesDBEx::GetOrdinal(const CSpecie* identifier) const {
-    for (const auto& [name, entry] : m_species)
-        if (entry.identifier == identifier) return entry.ordinal;
+    for (int i = 0; i < m_count; ++i)
+        if (m_entries[i]->identifier == identifier) return i;
     return -1;
 }
 
+std::pair<SpeciesEntry* const*, SpeciesEntry* const*> CSpeciesDBEx::EqualRange(
+    std::string_view name) const {
+    struct ByName {
+        bool operator()(const SpeciesEntry* entry, std::string_view name) const {
+            return UpperCaseLess()(entry->species->GetName(), name);
+        }
+        bool operator()(std::string_view name, const SpeciesEntry* entry) const {
+            return UpperCaseLess()(name, entry->species->GetName());
+        }
+    };
+    SpeciesEntry* const* begin = m_entries.data();
+    return std::equal_range(begin, begin + m_count, name, ByName());
+}
+
 int CSpeciesDBEx::FindOrdinal(const std::string& name, int* last) const {
-    auto [first, end] = m_species.equal_range(name);
+    const auto [first, end] = EqualRange(name);
     if (first == end) return -1;
-    if (last) *last = std::prev(end)->second.ordinal;
-    return first->second.ordinal;
+    if (last) *last = static_cast<int>(end - m_entries.data()) - 1;
+    return static_cast<int>(first - m_entries.data());
 }
 
 CSpecie* CSpeciesDBEx::FindSpecie(const std::string& name) const {
-    auto it = m_species.find(name);
-    return it == m_species.end() ? nullptr : it->second.species.get();
+    const auto [first, end] = EqualRange(name);
+    return first == end ? nullptr : (*first)->species.get();
 }
 
 void CSpeciesDBEx::Clear() {
-    m_species.clear();
-    m_index.clear();
+    for (SpeciesEntry* entry : m_entries) entry->~SpeciesEntry();
+    m_entries.clear();
+    m_freePlaces.clear();
+    m_arena.release();
+    m_sources.clear();
     m_count = 0;
 }
 
 void CSpeciesDBEx::Reindex() {
-    m_index.clear();
-    m_index.reserve(m_species.size());
-    for (auto it = m_species.begin(); it != m_species.end(); ++it) {
-        it->second.ordinal = static_cast<int>(m_index.size());
-        m_index.push_back(it);
-    }
-    m_count = static_cast<int>(m_index.size());
+    // The entries up to m_count are in order; those appended since are sorted on their own and
+    // merged in, each keeping its place behind the entries of its name that came before. Files
+    // in name order cost one pass.
+    const auto byName = [](const SpeciesEntry* a, const SpeciesEntry* b) {
+        return UpperCaseLess()(a->species->GetName(), b->species->GetName());
+    };
+    const auto sorted = m_entries.begin() + std::min<std::size_t>(m_count, m_entries.size());
+    if (!std::is_sorted(sorted, m_entries.end(), byName))
+        std::stable_sort(sorted, m_entries.end(), byName);
+    if (sorted != m_entries.begin() && sorted != m_entries.end() && byName(*sorted, *(sorted - 1)))
+        std::inplace_merge(m_entries.begin(), sorted, m_entries.end(), byName);
+    m_count = static_cast<int>(m_entries.size());
+    for (int i = 0; i < m_count; ++i) m_entries[i]->ordinal = i;
 }
 
 void CSpeciesDBEx::SetColour(int ordinal, std::uint32_t colour) {
-    if (ordinal >= 0 && ordinal < m_count) m_index[ordinal]->second.colour = colour;
+    if (ordinal >= 0 && ordinal < m_count) m_entries[ordinal]->colour = colour;
 }
 
 const SpeciesEntry& CSpeciesDBEx::GetEntry(int ordinal) const {
-    return m_index.at(ordinal)->second;
+    if (ordinal < 0 || ordinal >= m_count) throw std::out_of_range("CSpeciesDBEx::GetEntry");
+    return *m_entries[ordinal];
 }
 
 int CSpeciesDBEx::LoadFromText(const std::string& fileName, std::ostream* log) {
@@ -360,8 +399,8 @@ int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& sou
 // which may be absent.
 int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log) const {
     std::vector<const CSpecie*> species;
-    species.reserve(m_species.size());
-    for (const auto& [name, entry] : m_species) species.push_back(entry.species.get());
+    species.reserve(m_count);
+    for (int i = 0; i < m_count; ++i) species.push_back(m_entries[i]->species.get());
     bool started = false;
     int refused = 0;
     switch (format) {
@@ -376,9 +415,9 @@ int CSpeciesDBEx::SaveToStream(std::ostream& out, int format, std::ostream* log)
             break;
         case FORMAT_CANTERA_YAML: {
             std::vector<CanteraYamlWriter::Item> items;
-            items.reserve(m_species.size());
-            for (const auto& [name, entry] : m_species)
-                items.push_back({entry.species.get(), &entry.note});
+            items.reserve(m_count);
+            for (int i = 0; i < m_count; ++i)
+                items.push_back({m_entries[i]->species.get(), &m_entries[i]->Note()});
             started = CanteraYamlWriter::Write(out, items, log, &refused);
             break;
         }

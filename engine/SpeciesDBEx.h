@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <istream>
-#include <map>
+#include <memory_resource>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -101,27 +102,35 @@ public:
     CSpeciesDBEx& operator=(const CSpeciesDBEx&) = delete;
 
 private:
-    // Keyed by the record's own name, which lives as long as the entry that owns the record.
-    using Map = std::multimap<std::string_view, SpeciesEntry, UpperCaseLess>;
-
-    Map::iterator Insert(SpeciesEntry entry);
-    /// @brief The shared text of @p source: the one the entries of the last source given hold.
-    std::shared_ptr<const std::string> SharedSource(const std::string& source);
+    /// @brief Takes @p entry into the arena, at the end of the entries; the next Reindex puts it
+    /// in its place.
+    SpeciesEntry& Append(SpeciesEntry entry);
+    /// @brief Destroys an entry whose pointer has left the list; its place is used again.
+    void Destroy(SpeciesEntry* entry);
+    /// @brief This database's copy of the source name @p source; the entries of one file share it.
+    const std::string* SharedSource(const std::string& source);
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier. Every load
     /// inserts through here.
     void InsertLoaded(CSpecie* specie, const std::string& source, int line = 0,
                       std::string note = std::string());
-    int OpenForReading(const std::string& fileName, std::string& data, std::ostream* log) const;
     /// @brief The species of a text stream, as LoadFromTextStream reads them.
     int LoadTextSpecies(std::istream& in, const std::string& source, std::ostream* log);
+    /// @brief The indexed entries of that name, in their order.
+    std::pair<SpeciesEntry* const*, SpeciesEntry* const*> EqualRange(std::string_view name) const;
 
-    Map m_species;
-    std::vector<Map::iterator> m_index;
+    // The entries live in the arena, which is released whole when the database is emptied; the
+    // places of deleted ones are used again before the arena grows.
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::vector<SpeciesEntry*> m_freePlaces;
+    // In name order without regard to case up to m_count, equal names in the order they came;
+    // entries appended after that wait there for Reindex.
+    std::vector<SpeciesEntry*> m_entries;
     int m_count = 0;
     std::string m_source;
-    std::shared_ptr<const std::string> m_sharedSource;
+    // Names of the files entries came from; a deque so that the entries' pointers stay valid.
+    std::deque<std::string> m_sources;
     std::function<void(std::streamoff)> m_progress;
     TextLoadReport m_report;
 };

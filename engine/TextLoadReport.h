@@ -51,8 +51,6 @@ struct TextLoadReport {
     /// Declared species without a thermo entry in the file.
     std::vector<std::string> missingThermo;
     std::vector<DuplicateEntry> duplicates;
-    /// Two entries of one name (without regard to case) were read.
-    bool sameNames = false;
     /// Set by the engine before each object is created: where its text starts.
     std::streamoff objectStart = -1;
 

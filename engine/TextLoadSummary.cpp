@@ -48,7 +48,7 @@ void TextLoadSummary::Finish(TextLoadReport& report, LineCounter& lines,
               [](const TextPlace* a, const TextPlace* b) { return a->offset < b->offset; });
     for (TextPlace* place : places) Place(*place, lines);
 
-    const int count = report.sameNames ? database.GetCount() : 0;
+    const int count = database.GetCount();
     for (int i = 0; i + 1 < count; ++i) {
         const SpeciesEntry& first = database.GetEntry(i);
         // Entries of one name (without regard to case) stand together; only the same name counts.

@@ -214,9 +214,9 @@ TEST(CanteraYamlNotes, NotesLongerThanTheRecordsHoldComeBackWhole) {
     // The records hold what their text layouts have room for; the entries keep the rest.
     EXPECT_EQ(db.FindSpecie("H2")->GetComment(), "TPIS78 fitted by hand");
     EXPECT_EQ(db.FindSpecie("O2")->GetComment(), "refere; a species note of some length");
-    EXPECT_EQ(db.GetEntry(db.FindOrdinal("H2", nullptr)).note,
+    EXPECT_EQ(db.GetEntry(db.FindOrdinal("H2", nullptr)).Note(),
               "TPIS78 fitted by hand\nsecond line: from another source");
-    EXPECT_EQ(db.GetEntry(db.FindOrdinal("N2", nullptr)).note, "");
+    EXPECT_EQ(db.GetEntry(db.FindOrdinal("N2", nullptr)).Note(), "");
     const std::string yaml = WriteYaml(db);
     EXPECT_NE(yaml.find("    note: \"TPIS78 fitted by hand\\nsecond line: from another source\"\n"),
               std::string::npos)
