@@ -134,6 +134,7 @@ bool CMorvaneDoc::OnOpenDocument(const std::string& path) {
     m_title = std::filesystem::path(path).filename().string().substr(0, 260);
     ChangeSelectionMode(1);
     if (moved) emit PathChanged();
+    emit LoadStarted();
     return true;
 }
 

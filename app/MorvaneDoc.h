@@ -140,6 +140,8 @@ public:
 signals:
     /// @brief A change every view of this document hears of.
     void Update(const PlotHint& hint);
+    /// @brief A load has begun on its thread: IsLoading() holds until LoadFinished.
+    void LoadStarted();
     /// @brief The load has ended and HINT_LOAD_FINISHED was sent.
     void LoadFinished();
     /// @brief The document now stands for another file (GetPath, GetTitle): it opened the file

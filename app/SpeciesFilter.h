@@ -55,6 +55,9 @@ struct SpeciesFilter {
     bool& On(Part part) {
         return part == PHASE ? phaseOn : part == COMPOSITION ? compositionOn : chargeOn;
     }
+    bool On(Part part) const {
+        return part == PHASE ? phaseOn : part == COMPOSITION ? compositionOn : chargeOn;
+    }
 
     /// @brief Whether @p species satisfies every part that is on.
     bool passes(const CSpecie& species) const;

@@ -77,13 +77,24 @@ CReactionView::CReactionView(CMorvaneDoc& document, QWidget* parent)
     connect(m_products, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int column) { OnLabelEdited(item, column, false); });
     connect(&m_document, &CMorvaneDoc::Update, this, &CReactionView::OnDocumentUpdate);
+    // The clear commands follow the rows of the two sides, however they come and go.
+    for (const QTreeWidget* side : {m_reagents, m_products}) {
+        const QAbstractItemModel* rows = side->model();
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &CReactionView::UpdateClearCommands);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &CReactionView::UpdateClearCommands);
+        connect(rows, &QAbstractItemModel::modelReset, this, &CReactionView::UpdateClearCommands);
+    }
+    UpdateClearCommands();
 
     m_note = new CReacWnd(EquationFont(), this);
     m_initialized = true;
     RefreshReaction();
 }
 
-CReactionView::~CReactionView() = default;
+CReactionView::~CReactionView() {
+    // The lists empty their rows as they go, after this view has stopped being one.
+    for (const QTreeWidget* side : {m_reagents, m_products}) side->model()->disconnect(this);
+}
 
 QFont CReactionView::EquationFont() {
     QFont font("Times New Roman");
@@ -222,11 +233,10 @@ void CReactionView::RefreshReaction() {
                                               : "color: rgb(128, 0, 0);");
     m_update->setEnabled(m_shownBalanced);
     m_dependences->setEnabled(m_shownBalanced);
-    UpdateCommands();
     if (!m_shownBalanced) emit MRVM_UPDATE_GRAPHIC_WINDOW(0, nullptr);
 }
 
-void CReactionView::UpdateCommands() {
+void CReactionView::UpdateClearCommands() {
     const bool reagents = m_reagents->topLevelItemCount() > 0;
     const bool products = m_products->topLevelItemCount() > 0;
     m_clearReagents->setEnabled(reagents);

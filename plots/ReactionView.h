@@ -80,7 +80,7 @@ private:
     void OnDocumentUpdate(const PlotHint& hint);
     void OnLabelEdited(QTreeWidgetItem* item, int column, bool reagent);
     void RemoveSelectedRow(QTreeWidget& list, bool reagent);
-    void UpdateCommands();
+    void UpdateClearCommands();
     void ShowRangeMessage(const QString& text);
 
     CMorvaneDoc& m_document;

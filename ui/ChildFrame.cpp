@@ -19,7 +19,7 @@
 #include "ui/SpecieListView.h"
 #include "ui/ValuesView.h"
 
-CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
+CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesClipboard& clipboard, IUserDialogs& dialogs,
                          QWidget* parent)
     : QWidget(parent), m_document(document) {
     setAcceptDrops(true);
@@ -94,19 +94,18 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDi
 
     connect(m_document, &CMorvaneDoc::LoadFinished, this, &CChildFrame::OnLoadFinished);
 
-    // A change of the selection, however many species it concerns, refreshes the commands once.
-    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::CommandStateChanged);
+    // A change of the selection, however many species it concerns, refreshes the panes once.
+    connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::StatusChanged);
     const CSpeciesSelection& selection = m_document->GetSelection();
-    connect(&selection, &CSpeciesSelection::Added, this, &CChildFrame::CommandStateChanged);
-    connect(&selection, &CSpeciesSelection::Removed, this, &CChildFrame::CommandStateChanged);
-    connect(&selection, &CSpeciesSelection::Replaced, this, &CChildFrame::CommandStateChanged);
-    connect(&selection, &CSpeciesSelection::Cleared, this, &CChildFrame::CommandStateChanged);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::CommandStateChanged);
-    connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::CommandStateChanged);
+    connect(&selection, &CSpeciesSelection::Added, this, &CChildFrame::StatusChanged);
+    connect(&selection, &CSpeciesSelection::Removed, this, &CChildFrame::StatusChanged);
+    connect(&selection, &CSpeciesSelection::Replaced, this, &CChildFrame::StatusChanged);
+    connect(&selection, &CSpeciesSelection::Cleared, this, &CChildFrame::StatusChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::StatusChanged);
+    connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::StatusChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,
-            &CChildFrame::CommandStateChanged);
-    connect(m_speciesList, &CSpecieListView::FilterChanged, this,
-            &CChildFrame::CommandStateChanged);
+            &CChildFrame::StatusChanged);
+    connect(m_speciesList, &CSpecieListView::FilterChanged, this, &CChildFrame::StatusChanged);
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -114,7 +113,7 @@ CChildFrame::~CChildFrame() = default;
 void CChildFrame::OnLoadFinished() {
     // The log comes forward when the document says it should be seen.
     if (m_document->GetShowLog()) m_tabs->setCurrentIndex(TAB_LOG);
-    emit CommandStateChanged();
+    emit StatusChanged();
 }
 
 void CChildFrame::SetHalfAndHalf() {

@@ -15,7 +15,7 @@ class CSpecieListView;
 class CValuesView;
 class CDebugView;
 class CSourceView;
-class CSpeciesDBEx;
+class CSpeciesClipboard;
 class IUserDialogs;
 class QSplitter;
 class QTabWidget;
@@ -31,7 +31,7 @@ public:
 
     /// @brief A window on @p document, which may have other windows too; the window that closes
     /// last closes the document (see Closing).
-    CChildFrame(CMorvaneDoc* document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
+    CChildFrame(CMorvaneDoc* document, CSpeciesClipboard& clipboard, IUserDialogs& dialogs,
                 QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -74,9 +74,9 @@ signals:
     void MRVM_UPDATE_GRAPHIC_WINDOW(int wParam, const ChartDataRecord* record);
     /// @brief The plot column moved or changed size: the chart window follows it.
     void MRVM_MOVE_GRAPHIC_WINDOW(const QRect& screenRect);
-    /// @brief Something the commands and the status panes show has changed: the document, the
-    /// rows or selection of the list, the tab, the caret of the source.
-    void CommandStateChanged();
+    /// @brief Something the status panes show has changed: the document, the rows or selection
+    /// of the list, the tab, the caret of the source.
+    void StatusChanged();
     /// @brief The window is closing: when no other window shows its document, the document
     /// closes too.
     void Closing(CChildFrame* frame);

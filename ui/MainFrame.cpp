@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,22 +25,18 @@
 #include "app/MorvaneDoc.h"
 #include "app/PluginManager.h"
 #include "app/ProcessHeap.h"
-#include "curvex/IGrapher.h"
-#include "plots/GraphView.h"
 #include "plots/GraphicWnd.h"
 #include "plots/IUserDialogs.h"
-#include "ui/CheckDatabaseDlg.h"
 #include "ui/ChildFrame.h"
+#include "ui/CommandTable.h"
 #include "ui/CompareBasesDlg.h"
-#include "ui/CompareValuesWnd.h"
 #include "ui/FindCtrl.h"
 #include "ui/Pictures.h"
 #include "ui/PluginLoading.h"
 #include "ui/PluginsDlg.h"
-#include "ui/RefitDlg.h"
 #include "ui/SettingsDlg.h"
-#include "ui/SpecieListModel.h"
 #include "ui/SpecieListView.h"
+#include "ui/SpeciesClipboard.h"
 #include "ui/StatusTipEraser.h"
 #include "ui/UiPrompter.h"
 
@@ -47,15 +44,10 @@ namespace {
 
 const char kDatabasePatterns[] = "*.dat *.txt *.thdb *.inp *.bin *.tdb *.yaml *.yml";
 
-// The desktop theme's icon of that standard name; the program's own where the theme has none.
-QIcon ThemeIcon(const QString& name) {
-    return QIcon::fromTheme(name, QIcon(":/icons/" + name + ".svg"));
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_clipboard(clipboard) {
+    : QMainWindow(parent), m_dialogs(dialogs), m_clipboard(new CSpeciesClipboard(clipboard, this)) {
     setWindowTitle("Morvane");
     EnsurePictures();
     setWindowIcon(QIcon(":/morvane.svg"));
@@ -68,17 +60,23 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
     setCentralWidget(m_mdi);
 
     m_recent = QSettings().value("Recent File List/Files").toStringList().mid(0, kRecentFiles);
-    CreateActions();
+    m_commands = new CCommandTable(*this);
+    addActions(Actions({"nextPane", "previousPane", "reagent", "product"}));
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
     m_graphicWnd = new CGraphicWnd(this);
     m_graphicWnd->SetDialogs(&m_dialogs);
 
-    // Commands and panes follow the active window and whatever its views change; Properties...
-    // follows the focus from plot to plot.
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
-    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCommands);
+    // The front changes too as the window in front closes, and a document may go with it.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this] { OnActiveWindowChanged(CCommandTable::LOADS); });
+    connect(m_clipboard, &CSpeciesClipboard::Changed, this,
+            [this] { CommandSourceChanged(CCommandTable::CLIPBOARD); });
+    // Properties... works on the plot with the focus, wherever the focus goes; no other command
+    // depends on the focus.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this] { CommandSourceChanged(CCommandTable::FOCUS); });
     UpdateCommands();
 }
 
@@ -89,221 +87,49 @@ CMainFrame::~CMainFrame() {
     delete area;
 }
 
-QAction* CMainFrame::AddAction(const QString& name, const QString& text, const QString& tip,
-                               const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(name);
-    action->setStatusTip(tip);
-    action->setShortcuts(keys);
-    return action;
-}
-
 QAction& CMainFrame::Action(const QString& name) const {
-    auto* action = findChild<QAction*>(name);
+    QAction* action = m_commands->Action(name.toUtf8().constData());
     Q_ASSERT(action);
     return *action;
 }
 
-template <typename Command>
-void CMainFrame::ConnectToList(QAction* action, Command command) {
-    connect(action, &QAction::triggered, this, [this, command] {
-        if (CChildFrame* child = ActiveChild()) command(child->SpeciesList());
-        // The clipboard has no signal of its own: Paste may have changed its state.
-        UpdateCommands();
-    });
-}
-
-void CMainFrame::CreateActions() {
-    const QStyle* s = style();
-    m_newAction = AddAction("new", "&New", "Create a new database", {QKeySequence::New});
-    m_newAction->setIcon(ThemeIcon("document-new"));
-    connect(m_newAction, &QAction::triggered, this, [] { CMorvaneDoc::OnNewDocument(); });
-    m_openAction = AddAction("open", "&Open...", "Open an existing database", {QKeySequence::Open});
-    m_openAction->setIcon(ThemeIcon("document-open"));
-    connect(m_openAction, &QAction::triggered, this, &CMainFrame::OnOpen);
-    m_reloadAction = AddAction("reload", "Reload", "Reload current file", {Qt::Key_F5});
-    m_reloadAction->setIcon(ThemeIcon("view-refresh"));
-    connect(m_reloadAction, &QAction::triggered, this, [this] {
-        if (CChildFrame* child = ActiveChild()) child->Document().OnReload();
-    });
-    m_closeAction =
-        AddAction("close", "&Close", "Close the active database", {QKeySequence("Ctrl+F4")});
-    connect(m_closeAction, &QAction::triggered, this, [this] {
-        // The current window, also while the main window itself is not the active one.
-        QMdiSubWindow* window = m_mdi->activeSubWindow();
-        if (!window) window = m_mdi->currentSubWindow();
-        if (window) window->close();
-    });
-    m_saveAsAction = AddAction("saveAs", "Save as...", "Save database");
-    m_saveAsAction->setIcon(ThemeIcon("document-save-as"));
-    connect(m_saveAsAction, &QAction::triggered, this, [this] {
-        if (CChildFrame* child = ActiveChild())
-            child->Document().OnSaveDatabase(child->SpeciesList().RowOrdinals());
-    });
-    m_compareAction =
-        AddAction("compare", "Compare databases...", "Compare the species of two databases");
-    connect(m_compareAction, &QAction::triggered, this, &CMainFrame::OnCompare);
-    m_compareValuesAction = AddAction("compareValues", "Compare values...",
-                                      "Compare Cp, H, S and G of the species databases share");
-    connect(m_compareValuesAction, &QAction::triggered, this,
-            [this] { CCompareValuesWnd::ShowFor(*this, m_dialogs); });
-    m_exitAction = AddAction("exit", "E&xit", "Quit the application; prompts to save documents");
-    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
-
-    m_cutAction = AddAction("cut", "Cu&t", "Cut the selection and put it on the Clipboard",
-                            {QKeySequence("Ctrl+X"), QKeySequence("Shift+Delete")});
-    ConnectToList(m_cutAction, [](CSpecieListView& list) { list.CutSelection(); });
-    m_copyAction = AddAction("copy", "&Copy", "Copy the selection and put it on the Clipboard",
-                             {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
-    ConnectToList(m_copyAction, [](CSpecieListView& list) { list.CopySelection(); });
-    m_pasteAction = AddAction("paste", "&Paste", "Insert Clipboard contents",
-                              {QKeySequence("Ctrl+V"), QKeySequence("Shift+Insert")});
-    ConnectToList(m_pasteAction, [](CSpecieListView& list) { list.PasteClipboard(); });
-    m_deleteAction = AddAction("delete", "&Delete", "Delete specie from current database",
-                               {QKeySequence("Ctrl+D"), QKeySequence(Qt::Key_Delete)});
-    ConnectToList(m_deleteAction, [](CSpecieListView& list) { list.DeleteSelection(); });
-    m_reagentAction = AddAction("reagent", "Reagent", "", {QKeySequence("Alt+R")});
-    ConnectToList(m_reagentAction, [](CSpecieListView& list) { list.SendToReaction(0); });
-    m_productAction = AddAction("product", "Product", "", {QKeySequence("Alt+P")});
-    ConnectToList(m_productAction, [](CSpecieListView& list) { list.SendToReaction(1); });
-    m_exportAction = AddAction("export", "Export...", "Export tables of values");
-    ConnectToList(m_exportAction, [](CSpecieListView& list) { list.Export(); });
-    m_namesListAction =
-        AddAction("namesList", "Names list...", "Write the names of the listed species");
-    ConnectToList(m_namesListAction, [](CSpecieListView& list) { list.AskAndWriteNamesList(); });
-
-    m_checkDatabaseAction =
-        AddAction("checkDatabase", "Check database", "Look through the species for faults");
-    connect(m_checkDatabaseAction, &QAction::triggered, this, [this] {
-        if (CChildFrame* child = ActiveChild()) CCheckDatabaseDlg::ShowFor(*child);
-    });
-    m_refitAction =
-        AddAction("refitNasa7", "Refit as NASA-7...", "Fit NASA-7 records to the selected species");
-    connect(m_refitAction, &QAction::triggered, this, [this] {
-        CChildFrame* child = ActiveChild();
-        if (!child) return;
-        const std::string folder = child->Document().GetFolder();
-        const QString path =
-            QString::fromStdString((folder.empty() ? "" : folder + "/") +
-                                   QFileInfo(QString::fromStdString(child->Document().GetTitle()))
-                                       .completeBaseName()
-                                       .toStdString() +
-                                   "-nasa7.dat");
-        CRefitDlg::ShowFor(
-            *child, [this, path](const CSpeciesDBEx& records) { OpenSpecies(records, path); });
-    });
-
-    m_settingsAction = AddAction("settings", "Settings...", "Change application options");
-    connect(m_settingsAction, &QAction::triggered, this, &CMainFrame::OnSettings);
-    m_pluginsAction = AddAction("plugins", "Plugins...", "Show the plug-ins loaded");
-    connect(m_pluginsAction, &QAction::triggered, this, &CMainFrame::OnPlugins);
-    m_aboutAction = AddAction("about", "&About Morvane...", "");
-    connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAbout);
-
-    m_traceAction = AddAction("trace", "Trace mode", "Switch to trace selection mode.");
-    m_flashAction = AddAction("flash", "Flash mode", "Switch to flash selection mode.");
-    for (QAction* mode : {m_traceAction, m_flashAction}) mode->setCheckable(true);
-    m_traceAction->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
-    m_flashAction->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-    m_propertiesAction = AddAction("properties", "Properties...", "Change graphic properties.");
-    connect(m_propertiesAction, &QAction::triggered, this, [this] {
-        CChildFrame* child = ActiveChild();
-        CGraphView* plot = child ? child->ActivePlot() : nullptr;
-        if (plot) plot->RunProperties();
-    });
-    connect(m_traceAction, &QAction::triggered, this, [this] {
-        if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(1);
-    });
-    connect(m_flashAction, &QAction::triggered, this, [this] {
-        if (CChildFrame* child = ActiveChild()) child->Document().ChangeSelectionMode(0);
-    });
-
-    m_noFiltersAction = AddAction("noFilters", "No Filters", "", {QKeySequence("Alt+0")});
-    m_noFiltersAction->setIcon(QIcon(":/icons/filter-none.svg"));
-    ConnectToList(m_noFiltersAction, [](CSpecieListView& list) { list.ClearFilters(); });
-    m_phaseFilterAction =
-        AddAction("phaseFilter", "Phase", "Apply phase filter", {QKeySequence("Alt+1")});
-    m_phaseFilterAction->setIcon(QIcon(":/icons/filter-phase.svg"));
-    ConnectToList(m_phaseFilterAction,
-                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::PHASE); });
-    m_compositionFilterAction = AddAction("compositionFilter", "Composition",
-                                          "Apply composition filter", {QKeySequence("Alt+2")});
-    m_compositionFilterAction->setIcon(QIcon(":/icons/filter-composition.svg"));
-    ConnectToList(m_compositionFilterAction,
-                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::COMPOSITION); });
-    m_chargeFilterAction =
-        AddAction("chargeFilter", "Charge", "Apply charge filter", {QKeySequence("Alt+3")});
-    m_chargeFilterAction->setIcon(QIcon(":/icons/filter-charge.svg"));
-    ConnectToList(m_chargeFilterAction,
-                  [](CSpecieListView& list) { list.ToggleFilter(SpeciesFilter::CHARGE); });
-    for (QAction* part : {m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction})
-        part->setCheckable(true);
-    m_filterOptionsAction =
-        AddAction("filterOptions", "Options...", "Filter options dialog", {QKeySequence("Ctrl+F")});
-    m_filterOptionsAction->setIcon(QIcon(":/icons/filter.svg"));
-    ConnectToList(m_filterOptionsAction, [](CSpecieListView& list) { list.RunFilterOptions(); });
-
-    m_newWindowAction =
-        AddAction("newWindow", "&New Window", "Open another window for the active document");
-    connect(m_newWindowAction, &QAction::triggered, this, &CMainFrame::NewWindow);
-    m_cascadeAction = AddAction("cascade", "&Cascade", "Arrange windows so they overlap");
-    connect(m_cascadeAction, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    m_tileAction = AddAction("tile", "&Tile", "Arrange windows as non-overlapping tiles");
-    connect(m_tileAction, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    m_arrangeIconsAction =
-        AddAction("arrangeIcons", "&Arrange Icons", "Arrange icons at the bottom of the window");
-    connect(m_arrangeIconsAction, &QAction::triggered, this, &CMainFrame::ArrangeIcons);
-    m_nextPaneAction =
-        AddAction("nextPane", "Next pane", "Switch to the next window pane", {Qt::Key_F6});
-    connect(m_nextPaneAction, &QAction::triggered, this, [this] { focusNextChild(); });
-    m_previousPaneAction =
-        AddAction("previousPane", "Previous pane", "Switch back to the previous window pane",
-                  {QKeySequence("Shift+F6")});
-    connect(m_previousPaneAction, &QAction::triggered, this, [this] { focusPreviousChild(); });
-    addActions({m_nextPaneAction, m_previousPaneAction, m_reagentAction, m_productAction});
-
-    m_toolbarAction = AddAction("toolbar", "&Toolbar", "Show or hide the toolbar");
-    m_statusBarAction = AddAction("statusBar", "&Status Bar", "Show or hide the status bar");
-    for (QAction* toggle : {m_toolbarAction, m_statusBarAction}) {
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-    }
+QList<QAction*> CMainFrame::Actions(std::initializer_list<const char*> names) const {
+    QList<QAction*> actions;
+    for (const char* name : names) actions << m_commands->Action(name);
+    return actions;
 }
 
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addActions({m_newAction, m_openAction, m_reloadAction, m_closeAction, m_saveAsAction,
-                      m_compareAction, m_compareValuesAction});
+    file->addActions(
+        Actions({"new", "open", "reload", "close", "saveAs", "compare", "compareValues"}));
     file->addSeparator();
     m_recentMenu = file->addMenu("Recent Files");
     file->addSeparator();
-    file->addAction(m_exitAction);
+    file->addAction(&Action("exit"));
     UpdateRecentMenu();
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
+    edit->addActions(Actions({"cut", "copy", "paste", "delete"}));
     edit->addSeparator();
     QMenu* setAs = edit->addMenu("Set as");
-    setAs->addActions({m_reagentAction, m_productAction});
-    edit->addActions({m_exportAction, m_namesListAction});
+    setAs->addActions(Actions({"reagent", "product"}));
+    edit->addActions(Actions({"export", "namesList"}));
     edit->addSeparator();
-    edit->addAction(m_checkDatabaseAction);
-    edit->addAction(m_refitAction);
+    edit->addActions(Actions({"checkDatabase", "refitNasa7"}));
 
     QMenu* view = menuBar()->addMenu("&View");
-    view->addActions({m_toolbarAction, m_statusBarAction});
+    view->addActions(Actions({"toolbar", "statusBar"}));
     view->addSeparator();
-    view->addAction(m_settingsAction);
-    view->addAction(m_pluginsAction);
+    view->addActions(Actions({"settings", "plugins"}));
 
     QMenu* filter = menuBar()->addMenu("Filter");
-    filter->addActions(
-        {m_noFiltersAction, m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction});
+    filter->addActions(Actions({"noFilters", "phaseFilter", "compositionFilter", "chargeFilter"}));
     filter->addSeparator();
-    filter->addAction(m_filterOptionsAction);
+    filter->addAction(&Action("filterOptions"));
 
     QMenu* graphics = menuBar()->addMenu("Graphics");
-    graphics->addActions({m_traceAction, m_flashAction, m_propertiesAction});
+    graphics->addActions(Actions({"trace", "flash", "properties"}));
 
     m_windowMenu = menuBar()->addMenu("&Window");
     m_windowMenu->setObjectName("windowMenu");
@@ -311,7 +137,7 @@ void CMainFrame::CreateMenus() {
     UpdateWindowMenu();
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction(m_aboutAction);
+    help->addAction(&Action("about"));
     m_documentMenus = {edit, filter, graphics, m_windowMenu};
 }
 
@@ -319,27 +145,22 @@ void CMainFrame::CreateToolBar() {
     QToolBar* bar = addToolBar("Standard");
     bar->setObjectName("Standard");
     bar->setIconSize(QSize(24, 24));
-    bar->addActions({m_newAction, m_openAction, m_saveAsAction, m_reloadAction});
+    bar->addActions(Actions({"new", "open", "saveAs", "reload"}));
     bar->addSeparator();
-    m_cutAction->setIcon(ThemeIcon("edit-cut"));
-    m_copyAction->setIcon(ThemeIcon("edit-copy"));
-    m_pasteAction->setIcon(ThemeIcon("edit-paste"));
-    m_deleteAction->setIcon(ThemeIcon("edit-delete"));
-    bar->addActions({m_cutAction, m_copyAction, m_pasteAction, m_deleteAction});
+    bar->addActions(Actions({"cut", "copy", "paste", "delete"}));
     bar->addSeparator();
-    bar->addActions({m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction,
-                     m_filterOptionsAction});
+    bar->addActions(Actions({"phaseFilter", "compositionFilter", "chargeFilter", "filterOptions"}));
     bar->addSeparator();
     m_find = new CFindCtrl(bar);
     m_find->setToolTip("Find a species by name");
     bar->addWidget(m_find);
     bar->addSeparator();
-    bar->addActions({m_flashAction, m_traceAction});
+    bar->addActions(Actions({"flash", "trace"}));
     connect(m_find, &CFindCtrl::FindRequest, this, &CMainFrame::OnFind);
     auto* eraser = new StatusTipEraser(bar);
     for (QToolButton* button : bar->findChildren<QToolButton*>())
         button->installEventFilter(eraser);
-    connect(m_toolbarAction, &QAction::toggled, bar, &QWidget::setVisible);
+    connect(&Action("toolbar"), &QAction::toggled, bar, &QWidget::setVisible);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -352,7 +173,7 @@ void CMainFrame::CreateStatusBar() {
     for (QLabel* pane : {m_caretPane, m_speciesPane, m_temperaturePane})
         statusBar()->addPermanentWidget(pane);
     statusBar()->showMessage("Ready");
-    connect(m_statusBarAction, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    connect(&Action("statusBar"), &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {
@@ -378,7 +199,7 @@ QList<CMorvaneDoc*> CMainFrame::Documents() const {
 bool CMainFrame::OpenFile(const QString& path) {
     // The main frame keeps the document; its windows come and go (New Window, Close).
     auto* document = new CMorvaneDoc(*m_prompter, this);
-    auto* child = new CChildFrame(document, m_clipboard, m_dialogs);
+    auto* child = new CChildFrame(document, *m_clipboard, m_dialogs);
     if (!document->OnOpenDocument(path.toStdString())) {
         delete child;
         delete document;
@@ -402,28 +223,27 @@ bool CMainFrame::OpenFile(const QString& path) {
     // What a load used for a while (the file's text, the previous load's views) goes back to the
     // system, so that reload after reload the resident set stays where it was.
     connect(document, &CMorvaneDoc::LoadFinished, this, [] { ProcessHeap::GiveBackFreed(); });
+    FollowLoads(document);
     AddChild(child);
-    UpdateCommands();
     return true;
 }
 
 CChildFrame* CMainFrame::OpenSpecies(const CSpeciesDBEx& species, const QString& path) {
     auto* document = new CMorvaneDoc(*m_prompter, this);
-    auto* child = new CChildFrame(document, m_clipboard, m_dialogs);
+    auto* child = new CChildFrame(document, *m_clipboard, m_dialogs);
     connect(document, &CMorvaneDoc::PathChanged, this,
             [this, document] { UpdateTitles(document); });
+    FollowLoads(document);
     AddChild(child);
     document->OpenSpecies(species, path.toStdString());
-    UpdateCommands();
     return child;
 }
 
 CChildFrame* CMainFrame::NewWindow() {
     CChildFrame* active = ActiveChild();
     if (!active) return nullptr;
-    auto* child = new CChildFrame(&active->Document(), m_clipboard, m_dialogs);
+    auto* child = new CChildFrame(&active->Document(), *m_clipboard, m_dialogs);
     AddChild(child);
-    UpdateCommands();
     return child;
 }
 
@@ -433,17 +253,17 @@ void CMainFrame::AddChild(CChildFrame* child) {
                 m_graphicWnd->ShowData(record, wParam != 0);
             });
     connect(child, &CChildFrame::MRVM_MOVE_GRAPHIC_WINDOW, m_graphicWnd, &CGraphicWnd::Move);
-    connect(child, &CChildFrame::CommandStateChanged, this, &CMainFrame::UpdateCommands);
     connect(child, &CChildFrame::Closing, this, &CMainFrame::OnChildClosing);
+    FollowChild(child);
     CSpecieListView::PopupCommands commands;
-    commands.copy = m_copyAction;
-    commands.cut = m_cutAction;
-    commands.remove = m_deleteAction;
-    commands.paste = m_pasteAction;
-    commands.reagent = m_reagentAction;
-    commands.product = m_productAction;
-    commands.exportTables = m_exportAction;
-    commands.namesList = m_namesListAction;
+    commands.copy = &Action("copy");
+    commands.cut = &Action("cut");
+    commands.remove = &Action("delete");
+    commands.paste = &Action("paste");
+    commands.reagent = &Action("reagent");
+    commands.product = &Action("product");
+    commands.exportTables = &Action("export");
+    commands.namesList = &Action("namesList");
     child->SpeciesList().SetPopupCommands(commands);
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     // The window's own menu answers Ctrl+F4 only while it sits in the menu bar (maximized); the
@@ -453,8 +273,47 @@ void CMainFrame::AddChild(CChildFrame* child) {
         if (keys.removeAll(QKeySequence("Ctrl+F4")) > 0) action->setShortcuts(keys);
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Gone, it leaves another window in front, or none, and maybe a document fewer.
+    connect(window, &QObject::destroyed, this,
+            [this] { OnActiveWindowChanged(CCommandTable::LOADS); });
     UpdateTitles(&child->Document());
     window->showMaximized();
+    // While the main window is not the active one the new window is in front without being
+    // activated, and so without a signal.
+    OnActiveWindowChanged(CCommandTable::LOADS);
+}
+
+void CMainFrame::FollowChild(CChildFrame* child) {
+    // The news of a window that is not in front change nothing shown.
+    const auto changed = [this, child](unsigned sources) {
+        if (m_mdi && child == ActiveChild()) m_commands->Refresh(sources);
+    };
+    CSpecieListView& list = child->SpeciesList();
+    connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [changed] { changed(CCommandTable::SELECTION); });
+    // A reset drops the rows' selection without a word of its own.
+    connect(list.model(), &QAbstractItemModel::modelReset, this,
+            [changed] { changed(CCommandTable::ROWS | CCommandTable::SELECTION); });
+    connect(list.model(), &QAbstractItemModel::rowsInserted, this,
+            [changed] { changed(CCommandTable::ROWS); });
+    connect(list.model(), &QAbstractItemModel::rowsRemoved, this,
+            [changed] { changed(CCommandTable::ROWS | CCommandTable::SELECTION); });
+    connect(&list, &CSpecieListView::FilterChanged, this,
+            [changed] { changed(CCommandTable::FILTER); });
+    connect(&child->Document(), &CMorvaneDoc::Update, this, [changed](const PlotHint& hint) {
+        if (hint.code == HINT_SELECTION_MODE) changed(CCommandTable::SELECTION_MODE);
+    });
+    connect(child, &CChildFrame::StatusChanged, this, [this, child] {
+        if (m_mdi && child == ActiveChild()) UpdatePanes();
+    });
+    connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, m_graphicWnd, [this, child](int tab) {
+        if (m_mdi && child == ActiveChild()) AllowChart(tab);
+    });
+}
+
+void CMainFrame::FollowLoads(CMorvaneDoc* document) {
+    for (auto signal : {&CMorvaneDoc::LoadStarted, &CMorvaneDoc::LoadFinished})
+        connect(document, signal, this, [this] { CommandSourceChanged(CCommandTable::LOADS); });
 }
 
 void CMainFrame::OnChildClosing(CChildFrame* child) {
@@ -498,8 +357,7 @@ void CMainFrame::UpdateTitles(CMorvaneDoc* document, CChildFrame* leaving) {
 
 void CMainFrame::UpdateWindowMenu() {
     m_windowMenu->clear();
-    m_windowMenu->addActions(
-        {m_newWindowAction, m_cascadeAction, m_tileAction, m_arrangeIconsAction});
+    m_windowMenu->addActions(Actions({"newWindow", "cascade", "tile", "arrangeIcons"}));
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     if (windows.isEmpty()) return;
     m_windowMenu->addSeparator();
@@ -629,45 +487,23 @@ void CMainFrame::BringToFront() {
     activateWindow();
 }
 
-void CMainFrame::UpdateCommands() {
+void CMainFrame::CommandSourceChanged(unsigned sources) {
+    // The windows go first as the main window goes: nothing is read from them then.
+    if (m_mdi) m_commands->Refresh(sources);
+}
+
+void CMainFrame::OnActiveWindowChanged(unsigned alsoChanged) {
     if (!m_mdi) return;
     CChildFrame* child = ActiveChild();
-    const bool document = child != nullptr;
-    for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(document);
-    for (QAction* action : {m_reloadAction, m_closeAction, m_saveAsAction, m_traceAction,
-                            m_flashAction, m_exportAction, m_namesListAction, m_checkDatabaseAction,
-                            m_newWindowAction, m_cascadeAction, m_tileAction, m_arrangeIconsAction})
-        action->setEnabled(document);
-    m_find->setEnabled(document);
-    // Two databases to compare, neither of them still loading.
-    int loaded = 0;
-    for (CMorvaneDoc* d : Documents()) loaded += !d->IsLoading();
-    m_compareAction->setEnabled(loaded >= 2);
-    m_compareValuesAction->setEnabled(loaded >= 2);
-    CSpecieListView* list = child ? &child->SpeciesList() : nullptr;
-    const bool selection = list && list->HasSelection();
-    for (QAction* action : {m_cutAction, m_copyAction, m_deleteAction})
-        action->setEnabled(selection);
-    m_refitAction->setEnabled(selection);
-    m_pasteAction->setEnabled(document && m_clipboard.GetCount() > 0);
-    // The filter parts need rows to work on; No Filters brings back rows a filter hid.
-    const bool rows = list && list->Model().rowCount() > 0;
-    for (QAction* action : {m_phaseFilterAction, m_compositionFilterAction, m_chargeFilterAction,
-                            m_filterOptionsAction})
-        action->setEnabled(rows);
-    m_noFiltersAction->setEnabled(list && list->IsFiltered());
-    m_phaseFilterAction->setChecked(list && list->Filter().phaseOn);
-    m_compositionFilterAction->setChecked(list && list->Filter().compositionOn);
-    m_chargeFilterAction->setChecked(list && list->Filter().chargeOn);
-    // The chart window floats over the plots only while a reaction is being looked at.
-    m_graphicWnd->SetShowAllowed(child && isVisible() &&
-                                 child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
-    CGraphView* plot = child ? child->ActivePlot() : nullptr;
-    m_propertiesAction->setEnabled(plot && plot->Chart());
-    if (child) {
-        const int mode = child->Document().GetSelectionMode();
-        m_traceAction->setChecked(mode == 1);
-        m_flashAction->setChecked(mode == 0);
+    for (QMenu* menu : m_documentMenus) menu->menuAction()->setVisible(child != nullptr);
+    m_find->setEnabled(child != nullptr);
+    m_commands->Refresh(CCommandTable::ACTIVE_WINDOW | alsoChanged);
+    UpdatePanes();
+    AllowChart(child ? child->Tabs().currentIndex() : -1);
+}
+
+void CMainFrame::UpdatePanes() {
+    if (CChildFrame* child = ActiveChild()) {
         m_temperaturePane->setText(child->TemperatureText());
         m_caretPane->setText(child->CaretPaneText());
         m_speciesPane->setText(child->SpeciesPaneText());
@@ -675,6 +511,15 @@ void CMainFrame::UpdateCommands() {
         m_caretPane->clear();
         m_speciesPane->clear();
     }
+}
+
+void CMainFrame::AllowChart(int tab) {
+    m_graphicWnd->SetShowAllowed(isVisible() && tab == CChildFrame::TAB_REACTIONS);
+}
+
+void CMainFrame::UpdateCommands() {
+    if (!m_mdi) return;
+    OnActiveWindowChanged(CCommandTable::ALL_SOURCES);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -689,12 +534,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    UpdateCommands();
-}
-
-void CMainFrame::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) UpdateCommands();
+    CChildFrame* child = m_mdi ? ActiveChild() : nullptr;
+    AllowChart(child ? child->Tabs().currentIndex() : -1);
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

@@ -2,10 +2,14 @@
 
 #include <QMainWindow>
 
+#include <initializer_list>
+
 class CChildFrame;
+class CCommandTable;
 class CFindCtrl;
 class CGraphicWnd;
 class CMorvaneDoc;
+class CSpeciesClipboard;
 class CSpeciesDBEx;
 class IUserDialogs;
 class QLabel;
@@ -42,7 +46,9 @@ public:
     static QString OpenFilter();
     /// @brief Brings the window to the front, restoring it when minimised.
     void BringToFront();
-    /// @brief Enables commands and fills the status panes from the active window.
+    /// @brief Reads every command's state, the status panes and whether the chart window may
+    /// show, all at once. Each follows its own news without this; it is for a caller about to
+    /// take a picture of the window.
     void UpdateCommands();
 
     CFindCtrl& FindBox() { return *m_find; }
@@ -57,13 +63,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateActions();
+    // The commands' table runs the window's commands and reads what their state depends on.
+    friend class CCommandTable;
+
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -91,14 +98,27 @@ private:
     void UpdateWindowMenu();
     /// @brief Lines the minimized document windows up along the bottom of the window area.
     void ArrangeIcons();
-    QAction* AddAction(const QString& name, const QString& text, const QString& tip,
-                       const QList<QKeySequence>& keys = {});
-    /// @brief Runs @p command on the species list of the active window.
-    template <typename Command>
-    void ConnectToList(QAction* action, Command command);
+    /// @brief The commands named, in that order.
+    QList<QAction*> Actions(std::initializer_list<const char*> names) const;
+    /// @brief Something the commands of @p sources (CCommandTable::Source) read has changed.
+    void CommandSourceChanged(unsigned sources);
+    /// @brief Another window came to the front, or a window came or went (then @p alsoChanged
+    /// says the open documents changed too): the commands, menus, find box, panes and chart
+    /// window follow the window now in front.
+    void OnActiveWindowChanged(unsigned alsoChanged = 0);
+    /// @brief Keeps the commands, panes and chart window in step with what @p child's views do
+    /// while it is in front.
+    void FollowChild(CChildFrame* child);
+    /// @brief Keeps the commands that count loaded documents in step with @p document's loads.
+    void FollowLoads(CMorvaneDoc* document);
+    /// @brief The status panes from the window in front.
+    void UpdatePanes();
+    /// @brief The chart window floats over the plots only while a reaction is looked at: the
+    /// Reactions tab in front, in the window in front, the main window shown.
+    void AllowChart(int tab);
 
     IUserDialogs& m_dialogs;
-    CSpeciesDBEx& m_clipboard;
+    CSpeciesClipboard* m_clipboard;
     UiPrompter* m_prompter;
     QMdiArea* m_mdi;
     CFindCtrl* m_find;
@@ -111,41 +131,5 @@ private:
     QMenu* m_windowMenu = nullptr;
     QStringList m_recent;
 
-    QAction* m_newAction;
-    QAction* m_openAction;
-    QAction* m_reloadAction;
-    QAction* m_closeAction;
-    QAction* m_saveAsAction;
-    QAction* m_compareAction;
-    QAction* m_compareValuesAction;
-    QAction* m_exitAction;
-    QAction* m_cutAction;
-    QAction* m_copyAction;
-    QAction* m_pasteAction;
-    QAction* m_deleteAction;
-    QAction* m_reagentAction;
-    QAction* m_productAction;
-    QAction* m_exportAction;
-    QAction* m_namesListAction;
-    QAction* m_checkDatabaseAction;
-    QAction* m_refitAction;
-    QAction* m_settingsAction;
-    QAction* m_pluginsAction;
-    QAction* m_aboutAction;
-    QAction* m_traceAction;
-    QAction* m_flashAction;
-    QAction* m_propertiesAction;
-    QAction* m_noFiltersAction;
-    QAction* m_phaseFilterAction;
-    QAction* m_compositionFilterAction;
-    QAction* m_chargeFilterAction;
-    QAction* m_filterOptionsAction;
-    QAction* m_newWindowAction;
-    QAction* m_cascadeAction;
-    QAction* m_tileAction;
-    QAction* m_arrangeIconsAction;
-    QAction* m_nextPaneAction;
-    QAction* m_previousPaneAction;
-    QAction* m_toolbarAction;
-    QAction* m_statusBarAction;
+    CCommandTable* m_commands = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "ui/FilterDlg.h"
 #include "ui/SpecieListDelegate.h"
 #include "ui/SpecieListModel.h"
+#include "ui/SpeciesClipboard.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* const kWidestTexts[SpecieListModel::kColumns] = {
 
 }  // namespace
 
-CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard,
+CSpecieListView::CSpecieListView(CMorvaneDoc& document, CSpeciesClipboard& clipboard,
                                  IUserDialogs& dialogs, QWidget* parent)
     : QTableView(parent),
       m_document(document),
@@ -297,8 +298,7 @@ bool CSpecieListView::SelectSpecies(const CSpecie* identifier) {
 void CSpecieListView::CopySelection() {
     const auto entries = SelectedEntries();
     if (entries.empty()) return;
-    m_clipboard.Clear();
-    for (const SpeciesEntry* entry : entries) m_clipboard.AddCopy(*entry);
+    m_clipboard.Replace(entries);
 }
 
 void CSpecieListView::CutSelection() {
@@ -321,7 +321,7 @@ void CSpecieListView::DeleteSelection() {
 }
 
 void CSpecieListView::PasteClipboard() {
-    if (m_clipboard.GetCount() > 0) m_document.PasteSpecies(m_clipboard);
+    if (!m_clipboard.IsEmpty()) m_document.PasteSpecies(m_clipboard.Species());
 }
 
 void CSpecieListView::SetColourOfRow(int row) {

@@ -11,7 +11,7 @@
 class CFilterDlg;
 class CMorvaneDoc;
 class QAction;
-class CSpeciesDBEx;
+class CSpeciesClipboard;
 class IUserDialogs;
 class SpecieListModel;
 class SpecieListDelegate;
@@ -35,7 +35,7 @@ public:
         QAction* namesList = nullptr;
     };
 
-    CSpecieListView(CMorvaneDoc& document, CSpeciesDBEx& clipboard, IUserDialogs& dialogs,
+    CSpecieListView(CMorvaneDoc& document, CSpeciesClipboard& clipboard, IUserDialogs& dialogs,
                     QWidget* parent = nullptr);
 
     /// @brief Rows again from the database, keeping the document's selection in line.
@@ -113,7 +113,7 @@ private:
     std::vector<const SpeciesEntry*> SelectedEntries() const;
 
     CMorvaneDoc& m_document;
-    CSpeciesDBEx& m_clipboard;
+    CSpeciesClipboard& m_clipboard;
     IUserDialogs& m_dialogs;
     SpecieListModel* m_model;
     SpecieListDelegate* m_delegate;

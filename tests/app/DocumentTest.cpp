@@ -607,6 +607,24 @@ TEST_F(Document, SaveAsProposesTheDocumentsFileAndAnnouncesTheNewOneAtOnce) {
     EXPECT_EQ(m_prompter.proposedType, SaveRequest::TYPE_YAML);
 }
 
+// The windows count the documents still loading from these two signals alone.
+TEST_F(Document, ALoadSaysWhenItStartsAndWhenItEnds) {
+    std::vector<std::string> news;
+    QObject::connect(m_doc.get(), &CMorvaneDoc::LoadStarted, [&] {
+        news.push_back(m_doc->IsLoading() ? "started, loading" : "started, not loading");
+    });
+    QObject::connect(m_doc.get(), &CMorvaneDoc::LoadFinished, [&] {
+        news.push_back(m_doc->IsLoading() ? "finished, loading" : "finished");
+    });
+    EXPECT_FALSE(m_doc->OnOpenDocument((m_dir / "files" / "missing.dat").string()));
+    EXPECT_TRUE(news.empty());
+    ASSERT_TRUE(OpenAndWait(Write("a.dat", ChemkinBlockNamed("CH4") + "END\n")));
+    ASSERT_TRUE(m_doc->OnReload());
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(news, (std::vector<std::string>{"started, loading", "finished", "started, loading",
+                                              "finished"}));
+}
+
 TEST_F(Document, ReloadSaveAndEditWaitForARunningLoad) {
     // While the question is up the load runs on: the document refuses what would change it.
     struct CheckingPrompter : FakePrompter {

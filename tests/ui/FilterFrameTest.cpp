@@ -246,7 +246,7 @@ TEST_F(Filters, EveryFilterChangeDropsTheSelectionInOnePiece) {
 // A select-all passes every row to the document as one piece of news: the window's commands and
 // its status pane follow once, at the end, and count what the document holds.
 TEST_F(Filters, SelectAllAndAFilterRefreshTheStatusPaneOnce) {
-    QSignalSpy refreshes(m_child, &CChildFrame::CommandStateChanged);
+    QSignalSpy refreshes(m_child, &CChildFrame::StatusChanged);
     List().setFocus();
     QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(m_child->Document().GetSelection().size(), 12u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -265,6 +266,34 @@ TEST_F(Plots, ReactionFromTheSpeciesListIsBalancedAndPlotted) {
     EXPECT_EQ(reaction.Products().topLevelItemCount(), 0);
     EXPECT_EQ(reaction.Equation().text(), "REAGENTS = PRODUCTS");
     EXPECT_FALSE(window.HasCurve());
+}
+
+// The form's clear commands follow the rows of each side, however the rows come and go.
+TEST_F(Plots, ClearCommandsFollowTheRowsOfEachSide) {
+    CReactionView& reaction = m_child->Reactions();
+    const auto command = [&reaction](const QString& text) {
+        for (QAction* action : reaction.findChildren<QAction*>())
+            if (action->text() == text) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    const auto clears = [&command] {
+        QString states;
+        for (const char* text : {"Clear reagents", "Clear products", "Clear all"}) {
+            QAction* action = command(text);
+            states += !action ? '?' : action->isEnabled() ? 'E' : '-';
+        }
+        return states;
+    };
+    EXPECT_EQ(clears(), "---");
+    SendToReaction("H2", 0);
+    EXPECT_EQ(clears(), "E-E");
+    SendToReaction("H2O", 1);
+    EXPECT_EQ(clears(), "EEE");
+    reaction.Reagents().setCurrentItem(reaction.Reagents().topLevelItem(0));
+    QTest::keyClick(&reaction.Reagents(), Qt::Key_Delete);
+    EXPECT_EQ(clears(), "-EE");
+    command("Clear all")->trigger();
+    EXPECT_EQ(clears(), "---");
 }
 
 TEST_F(Plots, ChartWindowMovesWithTheMainWindow) {
