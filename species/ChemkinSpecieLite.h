@@ -87,8 +87,8 @@ protected:
     TextCache m_compositionText;
     TextCache m_text;
     int m_charge = 0;
-    double m_weight = 0.0;
     int m_phase = PHASE_GAS;
+    double m_weight = 0.0;
     Composition m_composition;
     ChemkinPolynomial m_low;
 };
