@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BenchDatabase.h"
-#include "app/ProcessHeap.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/SpeciesDBEx.h"
 #include "species/GenericFactory.h"
+#include "tests/HeapUse.h"
 
 namespace {
 
@@ -66,10 +66,10 @@ void BM_HeapPerSpecies(benchmark::State& state) {
     CGenericFactory::LogMode = LOG_DISABLE;
     for (auto _ : state) {
         MemoryInputStream in(ChemkinText());
-        const std::size_t before = ProcessHeap::InUseBytes();
+        const std::size_t before = HeapInUseBytes();
         CSpeciesDBEx db;
         db.LoadFromTextStream(in, "/home/user/databases/bench.dat", nullptr);
-        const std::size_t after = ProcessHeap::InUseBytes();
+        const std::size_t after = HeapInUseBytes();
         state.counters["bytes_per_species"] =
             static_cast<double>(after - before) / static_cast<double>(db.GetCount());
     }
@@ -80,11 +80,3 @@ void BM_HeapPerSpecies(benchmark::State& state) {
 BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_LoadImage)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_HeapPerSpecies)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The heap laid out as the viewer and the command-line tool lay it out.
-int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,14 +1,12 @@
-// The main of the benchmarks that drive the real viewer window: the viewer's heap set-up, an
-// offscreen platform unless one is asked for, and settings kept apart from the user's.
+// The main of the benchmarks that drive the real viewer window: an offscreen platform unless one
+// is asked for, and settings kept apart from the user's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "ScratchHome.h"
-#include "app/ProcessHeap.h"
 
 int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto home = UseScratchHome();
     QApplication application(argc, argv);

@@ -17,8 +17,8 @@
 #include "SilentDialogs.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
-#include "app/ProcessHeap.h"
 #include "engine/SpeciesDBEx.h"
+#include "tests/HeapUse.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/SpecieListModel.h"
@@ -34,8 +34,7 @@ struct Memory {
     double resident = 0;  // bytes resident
 
     static Memory Now() {
-        return {static_cast<double>(ProcessHeap::InUseBytes()),
-                static_cast<double>(ProcessHeap::ResidentBytes())};
+        return {static_cast<double>(HeapInUseBytes()), static_cast<double>(ResidentBytes())};
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "BuildConfig.h"
 #include "app/PluginManager.h"
-#include "app/ProcessHeap.h"
 #include "cli/Commands.h"
 #include "cli/PluginOptions.h"
 
@@ -43,7 +42,6 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
     std::ios::sync_with_stdio(false);
     PluginOptions plugins;
     if (!plugins.Extract(argc, argv)) return EXIT_USAGE;

@@ -21,6 +21,7 @@
 #include "species/BinaryIO.h"
 #include "species/GenericFactory.h"
 #include "species/MemoryFault.h"
+#include "species/UpperCaseLess.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ void CSpeciesDBEx::Clear() {
     for (SpeciesEntry* entry : m_entries) entry->~SpeciesEntry();
     m_entries.clear();
     m_freePlaces.clear();
-    m_arena.release();
+    m_arena.Release();
     m_sources.clear();
     m_count = 0;
 }
@@ -302,6 +303,7 @@ int CSpeciesDBEx::LoadFromTextStream(std::istream& in, const std::string& source
 int CSpeciesDBEx::LoadTextSpecies(std::istream& in, const std::string& source, std::ostream* log) {
     try {
         Clear();
+        RecordArena::Scope records(m_arena);
         m_source = source;
         bool warned = false;
         std::streampos lastWarning = -2;
@@ -350,6 +352,7 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
     m_report.Clear();
     try {
         Clear();
+        RecordArena::Scope records(m_arena);
         std::uint8_t marker = 0;
         if (!BinaryIO::ReadByte(in, marker) || marker != kImageMarker)
             return CGenericFactory::ReportError(DB_INVALID_STREAM, log);
@@ -377,16 +380,20 @@ int CSpeciesDBEx::LoadFromImageStream(std::istream& in, const std::string& sourc
 int CSpeciesDBEx::LoadFromYamlText(std::string_view data, const std::string& source,
                                    std::ostream* log, std::string* detail) {
     std::lock_guard<std::recursive_mutex> lock(CGenericFactory::EngineLock());
-    std::vector<CanteraYamlReader::Item> species;
-    const int code = CanteraYamlReader::Read(data, species, log, detail);
+    // Emptied first: the records read go to the arena, which the emptying gives back.
     Clear();
     m_report.Clear();
+    RecordArena::Scope records(m_arena);
+    std::vector<CanteraYamlReader::Item> species;
+    const int code = CanteraYamlReader::Read(data, species, log, detail);
     m_source = source;
     try {
         for (auto& item : species)
             InsertLoaded(item.species.release(), source, 0, std::move(item.note));
         Reindex();
     } catch (const std::bad_alloc&) {
+        // The records not taken yet live in the arena, which the fault's end may give back.
+        species.clear();
         return EndWithMemoryFault(*this, log, false);
     }
     // The whole text has been read by now: the one report there is to give.

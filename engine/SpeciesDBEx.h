@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <istream>
-#include <memory_resource>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,7 +11,7 @@
 
 #include "engine/SpeciesEntry.h"
 #include "engine/TextLoadReport.h"
-#include "species/UpperCaseLess.h"
+#include "species/RecordArena.h"
 
 /// @brief Database file formats of SaveToFile.
 enum DatabaseFormat : int {
@@ -120,9 +119,9 @@ private:
     /// @brief The indexed entries of that name, in their order.
     std::pair<SpeciesEntry* const*, SpeciesEntry* const*> EqualRange(std::string_view name) const;
 
-    // The entries live in the arena, which is released whole when the database is emptied; the
-    // places of deleted ones are used again before the arena grows.
-    std::pmr::monotonic_buffer_resource m_arena;
+    // The entries, and the records loads make, live in the arena, which is released whole when
+    // the database is emptied; the places of deleted entries are used again before it grows.
+    RecordArena m_arena;
     std::vector<SpeciesEntry*> m_freePlaces;
     // In name order without regard to case up to m_count, equal names in the order they came;
     // entries appended after that wait there for Reindex.

@@ -1,6 +1,16 @@
 #include "species/Specie.h"
 
+#include "species/RecordArena.h"
+
 CSpecie::~CSpecie() = default;
+
+void* CSpecie::operator new(std::size_t size) {
+    return RecordArena::Allocate(size);
+}
+
+void CSpecie::operator delete(void* record) noexcept {
+    RecordArena::Free(record);
+}
 
 const std::string& CSpecie::GetCompositionText() const {
     static const std::string empty;

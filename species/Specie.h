@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -15,6 +16,11 @@
 class CSpecie : public CGenericFactory {
 public:
     ~CSpecie() override;
+
+    /// @brief Records come from the arena of the load that makes them, when one is open on the
+    /// thread (RecordArena), else from the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record) noexcept;
 
     /// @brief A new record of the same class with every field copied; owned by the caller.
     virtual CSpecie* Clone() const = 0;

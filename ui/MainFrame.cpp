@@ -24,7 +24,6 @@
 #include "app/FileTypeFilter.h"
 #include "app/MorvaneDoc.h"
 #include "app/PluginManager.h"
-#include "app/ProcessHeap.h"
 #include "plots/GraphicWnd.h"
 #include "plots/IUserDialogs.h"
 #include "ui/ChildFrame.h"
@@ -220,9 +219,6 @@ bool CMainFrame::OpenFile(const QString& path) {
             AddRecent(loaded);
         }
     });
-    // What a load used for a while (the file's text, the previous load's views) goes back to the
-    // system, so that reload after reload the resident set stays where it was.
-    connect(document, &CMorvaneDoc::LoadFinished, this, [] { ProcessHeap::GiveBackFreed(); });
     FollowLoads(document);
     AddChild(child);
     return true;
@@ -328,9 +324,6 @@ void CMainFrame::OnChildClosing(CChildFrame* child) {
     document->CancelLoad();
     document->OnCloseDocument();
     connect(child, &QObject::destroyed, document, &QObject::deleteLater);
-    // The heap is laid out to keep what is freed, for the speed of the next load; what a closed
-    // document held goes back to the system.
-    connect(document, &QObject::destroyed, this, [] { ProcessHeap::GiveBackFreed(); });
 }
 
 QList<QMdiSubWindow*> CMainFrame::WindowsOf(const CMorvaneDoc* document,

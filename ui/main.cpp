@@ -11,7 +11,6 @@
 
 #include "BuildConfig.h"
 #include "app/MorvaneDoc.h"
-#include "app/ProcessHeap.h"
 #include "engine/SpeciesEntry.h"
 #include "plots/ReactionView.h"
 
@@ -101,7 +100,6 @@ void RunStartModes(CMainFrame& frame, CChildFrame& loaded, const StartModes& mod
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessHeap::PreferHugePages();
     // Read before the application object exists: it needs a display, the help, the version and
     // a usage error do not.
     CCommandLine options;

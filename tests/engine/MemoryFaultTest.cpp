@@ -153,9 +153,9 @@ void SweepAllocations(const std::string& bytes, int expectedCount, Load load) {
             EXPECT_EQ(outcome.count, expectedCount) << "allocation " << n;
         }
     }
-    // The sweep did reach into the load (a few allocations per species since compositions
-    // live in their records).
-    EXPECT_GT(faults, 5) << "of " << n << " allocations";
+    // The sweep did reach into the load (records and entries come from the database's arena,
+    // which takes whole pages from the system: the heap sees the list and the texts around them).
+    EXPECT_GT(faults, 2) << "of " << n << " allocations";
 }
 
 std::string MixedText() {

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <streambuf>
 
-#include "app/ProcessHeap.h"
 #include "engine/DatabaseCodes.h"
 #include "engine/DatabaseWriter.h"
 #include "engine/EngineCodes.h"
 #include "engine/MemoryInputStream.h"
 #include "engine/ReplacingFile.h"
+#include "tests/HeapUse.h"
 #include "tests/Sanitized.h"
 #include "tests/engine/EngineFixtures.h"
 #include "tests/engine/FileSizeLimit.h"
@@ -273,9 +273,9 @@ TEST(SaveFile, ThermoTextLeavesTheRecordsAsSmallAsBefore) {
         ASSERT_EQ(db.GetCount(), kCount) << c.family;
         DiscardingBuffer discard;
         std::ostream out(&discard);
-        const std::size_t before = ProcessHeap::InUseBytes();
+        const std::size_t before = HeapInUseBytes();
         ASSERT_EQ(db.SaveToStream(out, FORMAT_THERMO_TEXT, nullptr), 0) << c.family;
-        const std::size_t after = ProcessHeap::InUseBytes();
+        const std::size_t after = HeapInUseBytes();
         // A block is 320 bytes or more; a few bytes per record allow for the allocator's own.
         EXPECT_LT(after, before + kCount * 16)
             << c.family << ": " << (after - before) / kCount << " more bytes per record";

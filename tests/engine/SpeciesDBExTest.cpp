@@ -5,6 +5,7 @@
 
 #include "EngineFixtures.h"
 #include "engine/MemoryInputStream.h"
+#include "species/MappedPages.h"
 
 namespace {
 
@@ -101,6 +102,45 @@ TEST(SpeciesDBEx, DeleteManyRemovesEachNamedEntryOnce) {
     EXPECT_EQ(Names(db), (std::vector<std::string>{"B", "C", "E"}));
     EXPECT_EQ(db.GetEntry(2).ordinal, 2);
     EXPECT_EQ(db.Delete(-1), 3);
+}
+
+TEST(SpeciesDBEx, AddedEntriesTakeTheirPlaceBehindThoseOfTheirName) {
+    CSpeciesDBEx db;
+    ASSERT_EQ(LoadText(db, Blocks({"D", "b"})), 0);
+    const SpeciesEntry* loadedD = &db.GetEntry(1);
+    EXPECT_EQ(db.Add(*db.GetEntry(1).species, "other.dat"), 0);
+    EXPECT_EQ(db.AddCopy(db.GetEntry(0)), 0);
+    EXPECT_EQ(db.Add(*db.GetEntry(0).species, "other.dat"), 0);
+    EXPECT_EQ(Names(db), (std::vector<std::string>{"b", "b", "b", "D", "D"}));
+    const std::vector<std::string> sources = {"test.dat", "test.dat", "other.dat", "test.dat",
+                                              "other.dat"};
+    for (int i = 0; i < db.GetCount(); ++i) EXPECT_EQ(db.GetEntry(i).Source(), sources[i]) << i;
+    // Entries stay where they were made: views hold pointers to them.
+    EXPECT_EQ(&db.GetEntry(3), loadedD);
+}
+
+TEST(SpeciesDBEx, ALoadsMemoryGoesBackWholeAndCopiesOutliveIt) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += ChemkinBlockNamed("S" + std::to_string(10000 + i));
+    const std::size_t before = MappedPages::MappedBytes();
+    CSpeciesDBEx copies;
+    double cp = 0;
+    std::size_t ofCopies = 0;
+    {
+        CSpeciesDBEx db;
+        ASSERT_EQ(LoadText(db, text), 0);
+        const std::size_t loaded = MappedPages::MappedBytes();
+        // Records and entries of 2,000 species, in whole blocks.
+        EXPECT_GT(loaded, before + 2000 * 200);
+        ASSERT_EQ(LoadText(db, text), 0);
+        EXPECT_EQ(MappedPages::MappedBytes(), loaded) << "a reload kept the previous arena";
+        copies.AddCopy(db.GetEntry(7));
+        ofCopies = MappedPages::MappedBytes() - loaded;
+        cp = db.GetEntry(7).species->GetCpR(1500.0);
+    }
+    EXPECT_EQ(MappedPages::MappedBytes(), before + ofCopies);
+    ASSERT_EQ(copies.GetCount(), 1);
+    EXPECT_EQ(copies.GetEntry(0).species->GetCpR(1500.0), cp);
 }
 
 TEST(SpeciesDBEx, TextLoadsEndAsTheirCodesSay) {

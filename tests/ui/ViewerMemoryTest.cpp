@@ -14,8 +14,8 @@
 #include "MainFrameTest.h"
 #include "app/AppSettings.h"
 #include "app/MorvaneDoc.h"
-#include "app/ProcessHeap.h"
 #include "engine/SpeciesDBEx.h"
+#include "tests/HeapUse.h"
 #include "tests/Sanitized.h"
 #include "tests/engine/EngineFixtures.h"
 #include "ui/ChildFrame.h"
@@ -64,7 +64,7 @@ protected:
 }  // namespace
 
 TEST_F(ViewerMemory, ReloadsDoNotGrowTheHeapAndClosingFreesIt) {
-    const std::size_t empty = ProcessHeap::InUseBytes();
+    const std::size_t empty = HeapInUseBytes();
     ASSERT_TRUE(m_frame->OpenFile(m_path));
     CChildFrame* child = m_frame->ActiveChild();
     ASSERT_NE(child, nullptr);
@@ -75,9 +75,9 @@ TEST_F(ViewerMemory, ReloadsDoNotGrowTheHeapAndClosingFreesIt) {
         QApplication::processEvents();
     }
     ASSERT_NO_FATAL_FAILURE(Reload(*child));
-    const std::size_t reloaded = ProcessHeap::InUseBytes();
+    const std::size_t reloaded = HeapInUseBytes();
     for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(Reload(*child));
-    const std::size_t after = ProcessHeap::InUseBytes();
+    const std::size_t after = HeapInUseBytes();
     // The log keeps up to its limit of the earlier loads' lines; nothing else may stay behind.
     const std::size_t margin = CMorvaneDoc::kEarlierLogLimit + (std::size_t(512) << 10);
     EXPECT_LT(after, reloaded + margin)
@@ -86,7 +86,7 @@ TEST_F(ViewerMemory, ReloadsDoNotGrowTheHeapAndClosingFreesIt) {
     QPointer<CMorvaneDoc> document = &child->Document();
     m_frame->Action("close").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return document.isNull(); }, 10000));
-    const std::size_t closed = ProcessHeap::InUseBytes();
+    const std::size_t closed = HeapInUseBytes();
     EXPECT_LT(closed, empty + (std::size_t(1) << 20))
         << (closed - empty) / 1024 << " KiB more in use than before the open";
 }

@@ -4,12 +4,8 @@
 #include <QApplication>
 
 #include "ScratchHome.h"
-#include "app/ProcessHeap.h"
 
 int main(int argc, char** argv) {
-    // The viewer's own heap: one arena for every thread, so that the heap figures of the memory
-    // checks count what the load threads keep too.
-    ProcessHeap::PreferHugePages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and side files go to a scratch place, never to the user's own.
     const auto home = UseScratchHome();
