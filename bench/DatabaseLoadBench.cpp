@@ -38,6 +38,21 @@ void BM_LoadText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpecies);
 }
 
+// F5 in the viewer: the same database loaded again, over the pages of its previous load.
+void BM_ReloadText(benchmark::State& state) {
+    CGenericFactory::LogMode = LOG_NORMAL;
+    const std::string& text = ChemkinText();
+    CSpeciesDBEx db;
+    for (auto _ : state) {
+        MemoryInputStream in(text);
+        std::ostringstream log;
+        if (db.LoadFromTextStream(in, "bench.dat", &log) != 0 || db.GetCount() != kSpecies)
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetItemsProcessed(state.iterations() * kSpecies);
+}
+
 void BM_LoadImage(benchmark::State& state) {
     CGenericFactory::LogMode = LOG_NORMAL;
     std::string image;
@@ -78,5 +93,6 @@ void BM_HeapPerSpecies(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ReloadText)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_LoadImage)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_HeapPerSpecies)->Unit(benchmark::kMillisecond)->Iterations(1);

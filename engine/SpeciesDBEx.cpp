@@ -235,7 +235,8 @@ void CSpeciesDBEx::Clear() {
     for (SpeciesEntry* entry : m_entries) entry->~SpeciesEntry();
     m_entries.clear();
     m_freePlaces.clear();
-    m_arena.Release();
+    // The next load writes over the same pages; what it does not need goes back at its end.
+    m_arena.Rewind();
     m_sources.clear();
     m_count = 0;
 }
@@ -254,6 +255,8 @@ void CSpeciesDBEx::Reindex() {
         std::inplace_merge(m_entries.begin(), sorted, m_entries.end(), byName);
     m_count = static_cast<int>(m_entries.size());
     for (int i = 0; i < m_count; ++i) m_entries[i]->ordinal = i;
+    // Every load ends here: the arena's blocks past what the database now holds go back.
+    m_arena.Trim();
 }
 
 void CSpeciesDBEx::SetColour(int ordinal, std::uint32_t colour) {

@@ -119,8 +119,9 @@ private:
     /// @brief The indexed entries of that name, in their order.
     std::pair<SpeciesEntry* const*, SpeciesEntry* const*> EqualRange(std::string_view name) const;
 
-    // The entries, and the records loads make, live in the arena, which is released whole when
-    // the database is emptied; the places of deleted entries are used again before it grows.
+    // The entries, and the records loads make, live in the arena: a reload writes over its
+    // pages, and they go back to the system when the database goes or holds less; the places of
+    // deleted entries are used again before it grows.
     RecordArena m_arena;
     std::vector<SpeciesEntry*> m_freePlaces;
     // In name order without regard to case up to m_count, equal names in the order they came;

@@ -1,5 +1,6 @@
 #include "species/RecordArena.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -27,7 +28,26 @@ RecordArena::~RecordArena() {
 void RecordArena::Release() {
     for (const Block& block : m_blocks) MappedPages::Instance().deallocate(block.base, block.size);
     m_blocks.clear();
+    m_current = 0;
     m_next = m_end = nullptr;
+}
+
+void RecordArena::Rewind() {
+    if (m_blocks.empty()) return;
+    Enter(0);
+}
+
+void RecordArena::Trim() {
+    const std::size_t keep = m_next ? m_current + 1 : 0;
+    for (std::size_t i = keep; i < m_blocks.size(); ++i)
+        MappedPages::Instance().deallocate(m_blocks[i].base, m_blocks[i].size);
+    m_blocks.resize(std::min(keep, m_blocks.size()));
+}
+
+void RecordArena::Enter(std::size_t block) {
+    m_current = block;
+    m_next = static_cast<char*>(m_blocks[block].base);
+    m_end = m_next + m_blocks[block].size;
 }
 
 void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
@@ -35,15 +55,22 @@ void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
         const auto address = reinterpret_cast<std::uintptr_t>(at);
         return reinterpret_cast<char*>((address + alignment - 1) / alignment * alignment);
     };
+    const auto fits = [&](char* at) {
+        return at && at <= m_end && static_cast<std::size_t>(m_end - at) >= bytes;
+    };
     char* at = m_next ? aligned(m_next) : nullptr;
-    if (!at || at > m_end || static_cast<std::size_t>(m_end - at) < bytes) {
-        // The list has room for the block before the block is taken, so that none is lost.
-        if (m_blocks.size() == m_blocks.capacity()) m_blocks.reserve(2 * m_blocks.size() + 8);
+    if (!fits(at)) {
         const std::size_t size = bytes + alignment > kBlock ? bytes + alignment : kBlock;
-        void* base = MappedPages::Instance().allocate(size);
-        m_blocks.push_back({base, size});
-        m_next = static_cast<char*>(base);
-        m_end = m_next + size;
+        const std::size_t next = m_next ? m_current + 1 : 0;
+        if (next < m_blocks.size() && m_blocks[next].size >= size) {
+            Enter(next);
+        } else {
+            // The list has room for the block before the block is taken, so that none is lost.
+            if (m_blocks.size() == m_blocks.capacity()) m_blocks.reserve(2 * m_blocks.size() + 8);
+            void* base = MappedPages::Instance().allocate(size);
+            m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(next), {base, size});
+            Enter(next);
+        }
         at = aligned(m_next);
     }
     m_next = at + bytes;

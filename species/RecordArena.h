@@ -10,9 +10,9 @@
 /// While a Scope is open on a thread, every record that thread makes (the engine's classes and
 /// the plug-ins' alike, through CSpecie's own operator new) comes from the arena; other records
 /// come from the heap. A record of the arena that is deleted leaves its memory there until
-/// Release. The arena takes blocks of whole pages from the system and hands them out in order,
-/// so that at most one block is partly used. Not thread-safe: one thread fills an arena at a
-/// time.
+/// Rewind or Release. The arena takes blocks of whole pages from the system and hands them out
+/// in order, so that at most one block is partly used. Not thread-safe: one thread fills an arena
+/// at a time.
 class RecordArena : public std::pmr::memory_resource {
 public:
     RecordArena() = default;
@@ -20,6 +20,12 @@ public:
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
 
+    /// @brief Starts handing out the arena's blocks again from the first: a reload writes over
+    /// pages already touched rather than having the system map fresh ones. No record made in the
+    /// arena may be left.
+    void Rewind();
+    /// @brief Gives back to the system the blocks past the one being filled.
+    void Trim();
     /// @brief Gives every block back to the system; no record made in the arena may be left.
     void Release();
 
@@ -54,7 +60,11 @@ private:
         return this == &other;
     }
 
+    void Enter(std::size_t block);
+
     std::vector<Block> m_blocks;
+    // The block being filled, and the free part of it.
+    std::size_t m_current = 0;
     char* m_next = nullptr;
     char* m_end = nullptr;
 };

@@ -119,9 +119,9 @@ TEST(SpeciesDBEx, AddedEntriesTakeTheirPlaceBehindThoseOfTheirName) {
     EXPECT_EQ(&db.GetEntry(3), loadedD);
 }
 
-TEST(SpeciesDBEx, ALoadsMemoryGoesBackWholeAndCopiesOutliveIt) {
+TEST(SpeciesDBEx, ALoadsMemoryIsReusedAndGivenBackAndCopiesOutliveIt) {
     std::string text;
-    for (int i = 0; i < 2000; ++i) text += ChemkinBlockNamed("S" + std::to_string(10000 + i));
+    for (int i = 0; i < 6000; ++i) text += ChemkinBlockNamed("S" + std::to_string(10000 + i));
     const std::size_t before = MappedPages::MappedBytes();
     CSpeciesDBEx copies;
     double cp = 0;
@@ -130,10 +130,13 @@ TEST(SpeciesDBEx, ALoadsMemoryGoesBackWholeAndCopiesOutliveIt) {
         CSpeciesDBEx db;
         ASSERT_EQ(LoadText(db, text), 0);
         const std::size_t loaded = MappedPages::MappedBytes();
-        // Records and entries of 2,000 species, in whole blocks.
-        EXPECT_GT(loaded, before + 2000 * 200);
+        // Records and entries of 6,000 species, in whole blocks.
+        EXPECT_GT(loaded, before + 6000 * 200);
         ASSERT_EQ(LoadText(db, text), 0);
-        EXPECT_EQ(MappedPages::MappedBytes(), loaded) << "a reload kept the previous arena";
+        EXPECT_EQ(MappedPages::MappedBytes(), loaded) << "a reload took pages of its own";
+        ASSERT_EQ(LoadText(db, ChemkinBlockNamed("CH4")), 0);
+        EXPECT_LT(MappedPages::MappedBytes(), loaded) << "a smaller reload kept every page";
+        ASSERT_EQ(LoadText(db, text), 0);
         copies.AddCopy(db.GetEntry(7));
         ofCopies = MappedPages::MappedBytes() - loaded;
         cp = db.GetEntry(7).species->GetCpR(1500.0);
