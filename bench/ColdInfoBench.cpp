@@ -34,6 +34,12 @@ const std::string& BenchFile() {
             if (fd >= 0) close(fd);
             path = name;
             std::ofstream(path, std::ios::binary) << MakeBenchDatabaseText(kBenchSpecies);
+            // On disk before the timing starts: the system's write-back would run beside it.
+            const int written = open(path.c_str(), O_RDONLY);
+            if (written >= 0) {
+                fsync(written);
+                close(written);
+            }
         }
         ~File() { std::remove(path.c_str()); }
     };
@@ -142,8 +148,8 @@ void BM_ColdParseFloor(benchmark::State& state) {
     state.counters["peak_over_file"] = peak / FileSize();
 }
 
-// Counters: the wall time over the cold floor's (the fastest of three runs, taken just before),
-// and the peak resident set, also over the file's size.
+// Counters: the mean wall time over the cold floor's (the fastest of three runs, taken just
+// before), and the peak resident set, also over the file's size.
 void BM_ColdInfo(benchmark::State& state) {
     double floor = 1e9;
     for (int i = 0; i < 3; ++i) {
@@ -151,6 +157,7 @@ void BM_ColdInfo(benchmark::State& state) {
         if (ColdFloor(run)) floor = std::min(floor, run.seconds);
     }
     double peak = 0;
+    double total = 0;
     for (auto _ : state) {
         char* argv[] = {const_cast<char*>(MORVANE_CLI_PATH), const_cast<char*>("info"),
                         const_cast<char*>(BenchFile().c_str()), nullptr};
@@ -161,8 +168,11 @@ void BM_ColdInfo(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peak);
-        state.counters["times_cold_floor"] = run.seconds / floor;
+        total += run.seconds;
     }
+    if (state.iterations() > 0)
+        state.counters["times_cold_floor"] =
+            total / static_cast<double>(state.iterations()) / floor;
     state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
     state.counters["peak_over_file"] = peak / FileSize();
 }

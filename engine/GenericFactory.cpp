@@ -23,8 +23,8 @@
 #include "species/BlockFault.h"
 #include "species/GenericFactory.h"
 #include "species/MemoryFault.h"
-#include "species/UpperCaseLess.h"
 #include "species/TextLine.h"
+#include "species/UpperCaseLess.h"
 
 std::atomic<int> CGenericFactory::LogMode{LOG_NORMAL};
 std::atomic<bool> CGenericFactory::SkipUnrecognisedLines{false};
@@ -137,8 +137,9 @@ std::string RefusalReason(const TextLoadReport& report) {
     if (symbol.empty()) return reason;
     for (const std::string& declared : report.declaredElements) {
         if (UpperCaseLess()(declared, symbol) || UpperCaseLess()(symbol, declared)) continue;
-        reason += " (the ELEMENTS section declares it, but the element table holds only its own "
-                  "elements, so the species is refused rather than read without it)";
+        reason +=
+            " (the ELEMENTS section declares it, but the element table holds only its own "
+            "elements, so the species is refused rather than read without it)";
         break;
     }
     return reason;
@@ -204,12 +205,14 @@ CGenericFactory* NextObject(std::istream& in, int* error, std::ostream* log) {
                 return nullptr;
             }
             if (debug) *log << "Weight reported: " << weight << '\n';
-            if (weight > 0) candidates.push_back({weight, &cls});
+            // Heaviest first; of equal weights, the class registered first.
+            if (weight > 0)
+                candidates.insert(
+                    std::find_if(candidates.begin(), candidates.end(),
+                                 [weight](const Candidate& c) { return c.weight < weight; }),
+                    {weight, &cls});
         }
         if (g_memoryFailed) return nullptr;
-        std::stable_sort(
-            candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
 
         if (candidates.empty()) {
             const std::streamoff start = in.good() ? std::streamoff(in.tellg()) : -1;

@@ -119,9 +119,11 @@ bool NasaBlockReader::ParseHeader(std::istream& in, int intervals, ParsedNasaBlo
     }
     const std::string& line1 = lines[0];
     const std::string& line2 = lines[1];
+    // Every block of another interval count comes here: the message is made only to be logged.
     if (ParseInt(Columns(line2, 0, 2)) != intervals)
-        return Fail(log, "No match: Number of temperarture intervals must be equal to " +
-                             std::to_string(intervals) + ".");
+        return log ? Fail(log, "No match: Number of temperarture intervals must be equal to " +
+                                   std::to_string(intervals) + ".")
+                   : false;
     if (line2.size() < kLineWidth) return Fail(log, "No match: Incomplete data.");
 
     const std::string_view columns = Columns(line1, 0, kNameWidth);
