@@ -80,6 +80,8 @@ CMainFrame::CMainFrame(IUserDialogs& dialogs, CSpeciesDBEx& clipboard, QWidget* 
 }
 
 CMainFrame::~CMainFrame() {
+    // The focus moves as the children go, after this part of the window is gone already.
+    disconnect(qApp, nullptr, this, nullptr);
     // The document windows go first: a document giving up its load still talks to the prompter.
     QMdiArea* area = m_mdi;
     m_mdi = nullptr;
