@@ -21,8 +21,9 @@ void CSpeciesSelection::Add(const List& entries) {
     for (const SpeciesEntry* entry : entries)
         if (entry && m_positions.emplace(entry->identifier, m_entries.size()).second)
             m_entries.push_back(entry);
-    if (m_entries.size() > first)
-        emit Added(static_cast<int>(first), static_cast<int>(m_entries.size() - first));
+    if (m_entries.size() == first) return;
+    emit Added(static_cast<int>(first), static_cast<int>(m_entries.size() - first));
+    emit Changed();
 }
 
 void CSpeciesSelection::Remove(const List& entries) {
@@ -65,6 +66,7 @@ void CSpeciesSelection::Remove(const List& entries) {
     Reindex(gone.front());
     for (auto range = ranges.rbegin(); range != ranges.rend(); ++range)
         emit Removed(static_cast<int>(range->first), range->entries);
+    emit Changed();
 }
 
 void CSpeciesSelection::Replace(const List& entries) {
@@ -74,6 +76,7 @@ void CSpeciesSelection::Replace(const List& entries) {
         if (entry && m_positions.emplace(entry->identifier, m_entries.size()).second)
             m_entries.push_back(entry);
     emit Replaced();
+    emit Changed();
 }
 
 void CSpeciesSelection::Clear() {
@@ -81,5 +84,7 @@ void CSpeciesSelection::Clear() {
     // The storage goes too: a document keeps its selection object as long as it lives.
     List().swap(m_entries);
     std::unordered_map<const CSpecie*, std::size_t>().swap(m_positions);
-    if (had) emit Cleared();
+    if (!had) return;
+    emit Cleared();
+    emit Changed();
 }

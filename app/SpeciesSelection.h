@@ -45,6 +45,9 @@ signals:
     void Replaced();
     /// @brief Every species was deselected.
     void Cleared();
+    /// @brief The selection changed in any way, once per change, after the signals above: for
+    /// whoever needs only to know that it did.
+    void Changed();
 
 private:
     friend class CMorvaneDoc;

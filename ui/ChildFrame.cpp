@@ -96,11 +96,8 @@ CChildFrame::CChildFrame(CMorvaneDoc* document, CSpeciesClipboard& clipboard, IU
 
     // A change of the selection, however many species it concerns, refreshes the panes once.
     connect(m_document, &CMorvaneDoc::Update, this, &CChildFrame::StatusChanged);
-    const CSpeciesSelection& selection = m_document->GetSelection();
-    connect(&selection, &CSpeciesSelection::Added, this, &CChildFrame::StatusChanged);
-    connect(&selection, &CSpeciesSelection::Removed, this, &CChildFrame::StatusChanged);
-    connect(&selection, &CSpeciesSelection::Replaced, this, &CChildFrame::StatusChanged);
-    connect(&selection, &CSpeciesSelection::Cleared, this, &CChildFrame::StatusChanged);
+    connect(&m_document->GetSelection(), &CSpeciesSelection::Changed, this,
+            &CChildFrame::StatusChanged);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChildFrame::StatusChanged);
     connect(m_source, &CSourceView::CaretMoved, this, &CChildFrame::StatusChanged);
     connect(m_speciesList->model(), &QAbstractItemModel::modelReset, this,

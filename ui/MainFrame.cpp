@@ -304,8 +304,8 @@ void CMainFrame::FollowChild(CChildFrame* child) {
     connect(child, &CChildFrame::StatusChanged, this, [this, child] {
         if (m_mdi && child == ActiveChild()) UpdatePanes();
     });
-    connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, m_graphicWnd, [this, child](int tab) {
-        if (m_mdi && child == ActiveChild()) AllowChart(tab);
+    connect(child, &CChildFrame::MRVM_VIEW_TAB_CHANGED, m_graphicWnd, [this, child] {
+        if (m_mdi && child == ActiveChild()) AllowChart();
     });
 }
 
@@ -494,7 +494,7 @@ void CMainFrame::OnActiveWindowChanged(unsigned alsoChanged) {
     m_find->setEnabled(child != nullptr);
     m_commands->Refresh(CCommandTable::ACTIVE_WINDOW | alsoChanged);
     UpdatePanes();
-    AllowChart(child ? child->Tabs().currentIndex() : -1);
+    AllowChart();
 }
 
 void CMainFrame::UpdatePanes() {
@@ -508,8 +508,10 @@ void CMainFrame::UpdatePanes() {
     }
 }
 
-void CMainFrame::AllowChart(int tab) {
-    m_graphicWnd->SetShowAllowed(isVisible() && tab == CChildFrame::TAB_REACTIONS);
+void CMainFrame::AllowChart() {
+    CChildFrame* child = m_mdi ? ActiveChild() : nullptr;
+    m_graphicWnd->SetShowAllowed(isVisible() && child &&
+                                 child->Tabs().currentIndex() == CChildFrame::TAB_REACTIONS);
 }
 
 void CMainFrame::UpdateCommands() {
@@ -529,8 +531,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    CChildFrame* child = m_mdi ? ActiveChild() : nullptr;
-    AllowChart(child ? child->Tabs().currentIndex() : -1);
+    AllowChart();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

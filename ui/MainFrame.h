@@ -115,7 +115,7 @@ private:
     void UpdatePanes();
     /// @brief The chart window floats over the plots only while a reaction is looked at: the
     /// Reactions tab in front, in the window in front, the main window shown.
-    void AllowChart(int tab);
+    void AllowChart();
 
     IUserDialogs& m_dialogs;
     CSpeciesClipboard* m_clipboard;

@@ -174,11 +174,18 @@ void CSpecieListView::OnSelectionChanged(const QItemSelection& selected,
 void CSpecieListView::Follow(const std::vector<const SpeciesEntry*>& entries,
                              QItemSelectionModel::SelectionFlags how) {
     if (m_telling || entries.empty()) return;
+    const QItemSelection selection = RowsOf(entries);
+    if (selection.isEmpty()) return;
+    m_quiet = true;
+    selectionModel()->select(selection, how);
+    m_quiet = false;
+}
+
+QItemSelection CSpecieListView::RowsOf(const std::vector<const SpeciesEntry*>& entries) const {
     std::vector<int> rows;
     rows.reserve(entries.size());
     for (const SpeciesEntry* entry : entries)
         if (const int row = m_model->RowOf(entry); row >= 0) rows.push_back(row);
-    if (rows.empty()) return;
     std::sort(rows.begin(), rows.end());
     // One range per run of neighbouring rows: a select-all made elsewhere is one range here.
     QItemSelection selection;
@@ -189,9 +196,7 @@ void CSpecieListView::Follow(const std::vector<const SpeciesEntry*>& entries,
                          m_model->index(rows[j - 1], SpecieListModel::kColumns - 1));
         i = j;
     }
-    m_quiet = true;
-    selectionModel()->select(selection, how);
-    m_quiet = false;
+    return selection;
 }
 
 void CSpecieListView::FollowAll() {
@@ -212,13 +217,7 @@ void CSpecieListView::SortByColumn(int column) {
     m_ascending = !m_ascending;
     // Rows moved: the same species stay selected.
     m_quiet = true;
-    QItemSelection selection;
-    for (const SpeciesEntry* entry : keep) {
-        const int row = m_model->RowOf(entry);
-        selection.select(m_model->index(row, 0),
-                         m_model->index(row, SpecieListModel::kColumns - 1));
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(RowsOf(keep), QItemSelectionModel::ClearAndSelect);
     m_quiet = false;
 }
 

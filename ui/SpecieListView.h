@@ -53,8 +53,8 @@ public:
     bool IsFiltered() const;
     /// @brief Switches one part of the filter on or off and refills the list.
     void ToggleFilter(SpeciesFilter::Part part);
-    /// @brief Switches every part off (their settings stay), refills the list and tells the views
-    /// to drop every species.
+    /// @brief Switches every part off (their settings stay) and refills the list, which releases
+    /// the document's selection.
     void ClearFilters();
     /// @brief Opens "Filter Options" on the filter, modal to the window but without waiting for
     /// it; its OK tells the views to drop every species, then refills the list.
@@ -110,6 +110,8 @@ private:
     void Follow(const std::vector<const SpeciesEntry*>& entries,
                 QItemSelectionModel::SelectionFlags how);
     void FollowAll();
+    /// @brief The rows of @p entries (those the list holds), as one range per run of rows.
+    QItemSelection RowsOf(const std::vector<const SpeciesEntry*>& entries) const;
     std::vector<const SpeciesEntry*> SelectedEntries() const;
 
     CMorvaneDoc& m_document;

@@ -468,6 +468,8 @@ TEST_F(Document, SelectionChangesComeInRanges) {
                      });
     QObject::connect(&selection, &CSpeciesSelection::Replaced, [&] { news.push_back("replaced"); });
     QObject::connect(&selection, &CSpeciesSelection::Cleared, [&] { news.push_back("cleared"); });
+    int changes = 0;
+    QObject::connect(&selection, &CSpeciesSelection::Changed, [&] { ++changes; });
     auto names = [&selection] {
         std::string text;
         for (const SpeciesEntry* e : selection) text += e->species->GetName();
@@ -493,6 +495,8 @@ TEST_F(Document, SelectionChangesComeInRanges) {
     EXPECT_EQ(news,
               (std::vector<std::string>{"added 0 3", "added 3 3", "removed 5 E", "removed 2 BF",
                                         "replaced", "cleared", "added 0 1", "cleared"}));
+    // Once per change, however many ranges it sent: the two-range removal is one.
+    EXPECT_EQ(changes, 7);
 }
 
 TEST_F(Document, SavesEachRangeInEachFormat) {
