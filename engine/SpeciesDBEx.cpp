@@ -132,16 +132,23 @@ int CSpeciesDBEx::Add(const CSpecie& species, const std::string& source) {
     return 0;
 }
 
-int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
-    if (m_count == 0) m_source = other.Source();
+SpeciesEntry CSpeciesDBEx::CopyOf(const SpeciesEntry& other) {
     SpeciesEntry entry;
     entry.species.reset(other.species->Clone());
     entry.source = other.source ? SharedSource(*other.source) : nullptr;
-    entry.fromDatabaseFile = m_source == other.Source();
-    entry.identifier = ownIdentity ? entry.species.get() : other.identifier;
+    entry.fromDatabaseFile = other.fromDatabaseFile;
+    entry.identifier = other.identifier;
     entry.colour = other.colour;
     entry.line = other.line;
     if (other.note) entry.note = std::make_unique<std::string>(*other.note);
+    return entry;
+}
+
+int CSpeciesDBEx::InsertCopy(const SpeciesEntry& other, bool ownIdentity) {
+    if (m_count == 0) m_source = other.Source();
+    SpeciesEntry entry = CopyOf(other);
+    entry.fromDatabaseFile = m_source == other.Source();
+    if (ownIdentity) entry.identifier = entry.species.get();
     const std::string name = entry.species->GetName();
     Append(std::move(entry));
     Reindex();
@@ -160,17 +167,7 @@ CSpeciesDBEx& CSpeciesDBEx::Assign(const CSpeciesDBEx& other) {
     if (&other == this) return *this;
     Clear();
     m_entries.reserve(other.m_entries.size());
-    for (const SpeciesEntry* theirs : other.m_entries) {
-        SpeciesEntry entry;
-        entry.species.reset(theirs->species->Clone());
-        entry.source = theirs->source ? SharedSource(*theirs->source) : nullptr;
-        entry.fromDatabaseFile = theirs->fromDatabaseFile;
-        entry.identifier = theirs->identifier;
-        entry.colour = theirs->colour;
-        entry.line = theirs->line;
-        if (theirs->note) entry.note = std::make_unique<std::string>(*theirs->note);
-        Append(std::move(entry));
-    }
+    for (const SpeciesEntry* theirs : other.m_entries) Append(CopyOf(*theirs));
     Reindex();
     return *this;
 }

@@ -108,6 +108,8 @@ private:
     void Destroy(SpeciesEntry* entry);
     /// @brief This database's copy of the source name @p source; the entries of one file share it.
     const std::string* SharedSource(const std::string& source);
+    /// @brief A copy of @p other with a clone of its record, its source name held here.
+    SpeciesEntry CopyOf(const SpeciesEntry& other);
     int InsertCopy(const SpeciesEntry& other, bool ownIdentity);
     void ReportProgress(std::istream& in) const;
     /// @brief Takes a species just read from @p source; it is its own identifier. Every load
